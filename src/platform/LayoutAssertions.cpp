@@ -2,6 +2,7 @@
 // which proves that our declarations agree with Windows.
 #include <cstddef>
 
+#include "platform/Ddi.h"
 #include "platform/Diagnostics.h"
 #include "platform/Kernel.h"
 #include "platform/Registry.h"
@@ -79,3 +80,133 @@ static_assert(KEY_WOW64_32KEY == 0x200 && KEY_READ == 0x20019 && KEY_WRITE == 0x
 static_assert(KEY_ALL_ACCESS == 0xF003F && REG_NONE == 0 && REG_SZ == 1 && REG_BINARY == 3);
 static_assert(REG_DWORD == 4 && REG_MULTI_SZ == 7 && REG_OPTION_NON_VOLATILE == 0);
 static_assert(REG_CREATED_NEW_KEY == 1 && REG_OPENED_EXISTING_KEY == 2);
+
+// Device contexts and fonts.
+
+static_assert(sizeof(LOGFONTW) == 92 && offsetof(LOGFONTW, lfWeight) == 16);
+static_assert(offsetof(LOGFONTW, lfCharSet) == 23 && offsetof(LOGFONTW, lfFaceName) == 28);
+static_assert(sizeof(TEXTMETRICW) == 60 && offsetof(TEXTMETRICW, tmAveCharWidth) == 20);
+static_assert(offsetof(TEXTMETRICW, tmFirstChar) == 44 &&
+              offsetof(TEXTMETRICW, tmPitchAndFamily) == 55);
+static_assert(sizeof(ENUMLOGFONTEXW) == 348);
+static_assert(sizeof(EXTTEXTMETRIC) == 52 && offsetof(EXTTEXTMETRIC, etmSlant) == 22);
+static_assert(sizeof(ABC) == 12);
+static_assert(sizeof(PANOSE) == 10);
+static_assert(sizeof(GCP_RESULTSW) == 64 && offsetof(GCP_RESULTSW, lpGlyphs) == 48);
+static_assert(sizeof(BITMAPINFOHEADER) == 40 && offsetof(BITMAPINFOHEADER, biBitCount) == 14);
+static_assert(GDI_ERROR == 0xFFFFFFFF && MM_TEXT == 1 && LF_FACESIZE == 32);
+static_assert(LF_FULLFACESIZE == 64);
+static_assert(ANSI_CHARSET == 0 && DEFAULT_CHARSET == 1 && SYMBOL_CHARSET == 2);
+static_assert(MAC_CHARSET == 77 && SHIFTJIS_CHARSET == 128 && HANGUL_CHARSET == 129);
+static_assert(JOHAB_CHARSET == 130 && GB2312_CHARSET == 134 && CHINESEBIG5_CHARSET == 136);
+static_assert(GREEK_CHARSET == 161 && TURKISH_CHARSET == 162 && VIETNAMESE_CHARSET == 163);
+static_assert(HEBREW_CHARSET == 177 && ARABIC_CHARSET == 178 && BALTIC_CHARSET == 186);
+static_assert(RUSSIAN_CHARSET == 204 && THAI_CHARSET == 222 && EASTEUROPE_CHARSET == 238);
+static_assert(OEM_CHARSET == 255);
+static_assert(FW_DONTCARE == 0 && FW_NORMAL == 400 && FW_MEDIUM == 500 && FW_SEMIBOLD == 600);
+static_assert(FW_BOLD == 700);
+static_assert(DEFAULT_PITCH == 0 && FIXED_PITCH == 1 && VARIABLE_PITCH == 2 && FF_DONTCARE == 0x00);
+static_assert(FF_ROMAN == 0x10 && FF_SWISS == 0x20 && FF_MODERN == 0x30 && FF_SCRIPT == 0x40);
+static_assert(FF_DECORATIVE == 0x50);
+static_assert(TMPF_FIXED_PITCH == 0x01 && TMPF_VECTOR == 0x02 && TMPF_TRUETYPE == 0x04);
+static_assert(TMPF_DEVICE == 0x08);
+static_assert(OUT_DEFAULT_PRECIS == 0 && OUT_STRING_PRECIS == 1 && OUT_CHARACTER_PRECIS == 2);
+static_assert(OUT_STROKE_PRECIS == 3 && CLIP_DEFAULT_PRECIS == 0 && CLIP_CHARACTER_PRECIS == 1);
+static_assert(CLIP_STROKE_PRECIS == 2 && DEFAULT_QUALITY == 0 && DRAFT_QUALITY == 1);
+static_assert(PROOF_QUALITY == 2);
+static_assert(RASTER_FONTTYPE == 1 && DEVICE_FONTTYPE == 2 && TRUETYPE_FONTTYPE == 4);
+static_assert(GCP_REORDER == 0x02 && GCP_GLYPHSHAPE == 0x10 && GCP_LIGATE == 0x20);
+static_assert(ETO_OPAQUE == 0x02 && ETO_CLIPPED == 0x04 && ETO_GLYPH_INDEX == 0x10);
+static_assert(QUERYESCSUPPORT == 8 && SETCOPYCOUNT == 17 && PASSTHROUGH == 19);
+static_assert(R2_BLACK == 1 && R2_NOT == 6 && R2_XORPEN == 7 && R2_NOP == 11 && R2_COPYPEN == 13);
+static_assert(R2_WHITE == 16);
+static_assert(BLACKONWHITE == 1 && WHITEONBLACK == 2 && COLORONCOLOR == 3 && HALFTONE == 4);
+static_assert(BI_RGB == 0);
+
+// The driver interface.
+
+static_assert(sizeof(DRVFN) == 16);
+static_assert(sizeof(DRVENABLEDATA) == 16);
+static_assert(sizeof(COLORINFO) == 120 && offsetof(COLORINFO, RedGamma) == 84);
+static_assert(sizeof(GDIINFO) == 320 && offsetof(GDIINFO, ptlPhysOffset) == 88);
+static_assert(offsetof(GDIINFO, ciDevice) == 108 && offsetof(GDIINFO, ulHTPatternSize) == 236);
+static_assert(sizeof(DEVINFO) == 312 && offsetof(DEVINFO, cFonts) == 280);
+static_assert(offsetof(DEVINFO, hpalDefault) == 296);
+static_assert(sizeof(SURFOBJ) == 80 && offsetof(SURFOBJ, sizlBitmap) == 32);
+static_assert(offsetof(SURFOBJ, lDelta) == 64 && offsetof(SURFOBJ, iBitmapFormat) == 72);
+static_assert(sizeof(CLIPOBJ) == 24 && offsetof(CLIPOBJ, iDComplexity) == 20);
+static_assert(sizeof(ENUMRECTS) == 20);
+static_assert(sizeof(BRUSHOBJ) == 24);
+static_assert(sizeof(XLATEOBJ) == 24 && offsetof(XLATEOBJ, pulXlate) == 16);
+static_assert(sizeof(PATHDATA) == 16);
+static_assert(sizeof(LINEATTRS) == 40 && offsetof(LINEATTRS, pstyle) == 24);
+static_assert(sizeof(XFORML) == 24);
+static_assert(sizeof(FONTOBJ) == 64 && offsetof(FONTOBJ, flFontType) == 12);
+static_assert(sizeof(STROBJ) == 48 && offsetof(STROBJ, pgp) == 32);
+static_assert(sizeof(GLYPHPOS) == 24);
+static_assert(sizeof(GLYPHBITS) == 20);
+static_assert(sizeof(GLYPHDATA) == 64 && offsetof(GLYPHDATA, ptqD) == 48);
+static_assert(sizeof(WCRUN) == 16);
+static_assert(sizeof(FD_GLYPHSET) == 32 && offsetof(FD_GLYPHSET, awcrun) == 16);
+static_assert(sizeof(FD_DEVICEMETRICS) == 124 &&
+              offsetof(FD_DEVICEMETRICS, lNonLinearExtLeading) == 92);
+static_assert(sizeof(IFIMETRICS) == 192 && offsetof(IFIMETRICS, fwdUnitsPerEm) == 56);
+static_assert(offsetof(IFIMETRICS, ptlBaseline) == 120 && offsetof(IFIMETRICS, panose) == 172);
+static_assert(DDI_DRIVER_VERSION_NT4 == 0x20000 && DDI_DRIVER_VERSION_NT5 == 0x30000);
+static_assert(DRVQUERY_USERMODE == 1 && DDI_ERROR == 0xFFFFFFFF && FD_ERROR == 0xFFFFFFFF);
+static_assert(ED_ABORTDOC == 1 && HS_DDI_MAX == 6);
+static_assert(INDEX_DrvEnablePDEV == 0 && INDEX_DrvCompletePDEV == 1 && INDEX_DrvDisablePDEV == 2);
+static_assert(INDEX_DrvEnableSurface == 3 && INDEX_DrvDisableSurface == 4);
+static_assert(INDEX_DrvResetPDEV == 7 && INDEX_DrvDisableDriver == 8 && INDEX_DrvDitherColor == 13);
+static_assert(INDEX_DrvStrokePath == 14 && INDEX_DrvFillPath == 15);
+static_assert(INDEX_DrvStrokeAndFillPath == 16 && INDEX_DrvBitBlt == 18 && INDEX_DrvCopyBits == 19);
+static_assert(INDEX_DrvStretchBlt == 20 && INDEX_DrvTextOut == 23 && INDEX_DrvEscape == 24);
+static_assert(INDEX_DrvQueryFont == 26 && INDEX_DrvQueryFontTree == 27);
+static_assert(INDEX_DrvQueryFontData == 28 && INDEX_DrvLineTo == 31 && INDEX_DrvSendPage == 32);
+static_assert(INDEX_DrvStartPage == 33 && INDEX_DrvEndDoc == 34 && INDEX_DrvStartDoc == 35);
+static_assert(INDEX_DrvGetGlyphMode == 37 && INDEX_DrvQueryAdvanceWidths == 53);
+static_assert(DT_RASPRINTER == 2 && TC_OP_CHARACTER == 0x01 && TC_CR_90 == 0x08);
+static_assert(TC_CR_ANY == 0x10 && TC_SF_X_YINDEP == 0x20 && HT_FORMAT_1BPP == 0);
+static_assert(HT_FORMAT_4BPP == 2);
+static_assert(GCAPS_GEOMETRICWIDE == 0x02 && GCAPS_ALTERNATEFILL == 0x04);
+static_assert(GCAPS_WINDINGFILL == 0x08 && GCAPS_HALFTONE == 0x10 && GCAPS_COLOR_DITHER == 0x20);
+static_assert(GCAPS_OPAQUERECT == 0x100 && GCAPS_MONO_DITHER == 0x400);
+static_assert(GCAPS_FORCEDITHER == 0x800000);
+static_assert(HOOK_BITBLT == 0x001 && HOOK_STRETCHBLT == 0x002 && HOOK_TEXTOUT == 0x008);
+static_assert(HOOK_STROKEPATH == 0x020 && HOOK_FILLPATH == 0x040);
+static_assert(HOOK_STROKEANDFILLPATH == 0x080 && HOOK_LINETO == 0x100 && HOOK_COPYBITS == 0x400);
+static_assert(BMF_1BPP == 1 && BMF_4BPP == 2 && BMF_8BPP == 3 && BMF_16BPP == 4 && BMF_24BPP == 5);
+static_assert(BMF_32BPP == 6 && BMF_4RLE == 7 && BMF_8RLE == 8 && BMF_TOPDOWN == 1);
+static_assert(BMF_NOZEROINIT == 2);
+static_assert(PAL_INDEXED == 1 && PAL_RGB == 4 && PAL_BGR == 8 && XO_TRIVIAL == 0x01);
+static_assert(XO_TABLE == 0x02 && XO_DEVICE_ICM == 0x10 && XO_HOST_ICM == 0x20);
+static_assert(XO_SRCPALETTE == 1 && XO_DESTPALETTE == 2);
+static_assert(DM_DEFAULT == 1 && DM_MONOCHROME == 2 && DCR_SOLID == 0 && DCR_DRIVER == 1);
+static_assert(DCR_HALFTONE == 2);
+static_assert(DC_TRIVIAL == 0 && DC_RECT == 1 && DC_COMPLEX == 3 && FC_RECT == 1);
+static_assert(FC_COMPLEX == 3 && TC_RECTANGLES == 0 && CT_RECTANGLES == 0 && CD_ANY == 4);
+static_assert(PO_BEZIERS == 1 && PO_ELLIPSE == 2 && PD_BEGINSUBPATH == 0x01);
+static_assert(PD_ENDSUBPATH == 0x02 && PD_RESETSTYLE == 0x04 && PD_CLOSEFIGURE == 0x08);
+static_assert(PD_BEZIERS == 0x10 && FP_ALTERNATEMODE == 1 && FP_WINDINGMODE == 2);
+static_assert(LA_GEOMETRIC == 1 && LA_ALTERNATE == 2 && LA_STARTGAP == 4 && LA_STYLED == 8);
+static_assert(JOIN_ROUND == 0 && JOIN_BEVEL == 1 && JOIN_MITER == 2 && ENDCAP_ROUND == 0);
+static_assert(ENDCAP_SQUARE == 1 && ENDCAP_BUTT == 2);
+static_assert(XF_LTOL == 0 && XF_LTOFX == 2 && GX_IDENTITY == 0 && GX_SCALE == 2);
+static_assert(GX_GENERAL == 3);
+static_assert(FO_TYPE_RASTER == 1 && FO_TYPE_DEVICE == 2 && FO_TYPE_TRUETYPE == 4);
+static_assert(FO_POSTSCRIPT == 0x200000 && FO_HGLYPHS == 0 && FO_GLYPHBITS == 1);
+static_assert(SO_FLAG_DEFAULT_PLACEMENT == 0x001 && SO_HORIZONTAL == 0x002 && SO_VERTICAL == 0x004);
+static_assert(SO_REVERSED == 0x008 && SO_GLYPHINDEX_TEXTOUT == 0x100 && GS_UNICODE_HANDLES == 1);
+static_assert(GS_8BIT_HANDLES == 2 && QFT_KERNPAIRS == 2 && QFT_GLYPHSET == 3);
+static_assert(QFD_GLYPHANDBITMAP == 1 && QFD_GLYPHANDOUTLINE == 2 && QFD_MAXEXTENTS == 3);
+static_assert(QAW_GETWIDTHS == 0 && QAW_GETEASYWIDTHS == 1);
+static_assert(FM_INFO_TECH_TRUETYPE == 0x1 && FM_INFO_TECH_BITMAP == 0x2);
+static_assert(FM_INFO_TECH_OUTLINE_NOT_TRUETYPE == 0x8 && FM_INFO_ARB_XFORMS == 0x10);
+static_assert(FM_INFO_1BPP == 0x20 && FM_INFO_INTEGER_WIDTH == 0x800);
+static_assert(FM_INFO_CONSTANT_WIDTH == 0x1000 && FM_INFO_NOT_CONTIGUOUS == 0x2000);
+static_assert(FM_INFO_RIGHT_HANDED == 0x80000 && FM_INFO_INTEGRAL_SCALING == 0x100000);
+static_assert(FM_INFO_90DEGREE_ROTATIONS == 0x200000 && FM_INFO_OPTICALLY_FIXED_PITCH == 0x400000);
+static_assert(FM_INFO_ISOTROPIC_SCALING_ONLY == 0x1000000);
+static_assert(FM_INFO_ANISOTROPIC_SCALING_ONLY == 0x2000000 && FM_SEL_ITALIC == 0x01);
+static_assert(FM_SEL_UNDERSCORE == 0x02 && FM_SEL_STRIKEOUT == 0x10 && FM_SEL_BOLD == 0x20);
+static_assert(FM_SEL_REGULAR == 0x40);

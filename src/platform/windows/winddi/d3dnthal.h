@@ -1,0 +1,2 @@
+// MinGW's <winddi.h> includes this header but does not ship it, and needs nothing from it.
+#pragma once
