@@ -1,0 +1,104 @@
+#pragma once
+
+#include <optional>
+
+#include "foundation/containers/Bytes.h"
+#include "foundation/system/Handles.h"
+#include "foundation/text/OString.h"
+#include "foundation/text/OStringArray.h"
+
+namespace kestrun {
+
+enum class RegistryView : uint32_t { Native = 0, Bits32 = 1, Bits64 = 2 };
+
+// Reads and writes the registry by paths such as "LOCAL:Fonts/Arial": a root alias or digit, key
+// names separated by slashes, and the value's name. A path without a root is taken against the base
+// path. Within a name, "%", "/" and ":" are written doubled or as "%25", "%2F" and "%3A".
+//
+// Readers check a value's size and never its type. Writers create the keys that are missing.
+class ORegistry {
+ public:
+  struct ValuePath {
+    OString key;   // Resolved, its names still escaped.
+    OString name;  // Unescaped; empty for the key's unnamed value.
+  };
+  struct RootPath {
+    HKEY root;
+    OString sub_key;  // As Windows takes it.
+  };
+
+  ORegistry() = default;
+  ORegistry(const ORegistry&) = default;
+  ORegistry& operator=(const ORegistry&) = default;
+  virtual ~ORegistry() = default;
+
+  void SetBasePath(const OString& path) { base_path_ = path; }
+  void SetView(RegistryView view);
+
+  // Paths and keys.
+
+  static OString EscapeName(const OString& name);
+  static OString UnescapeName(const OString& name);
+  // Applies one alias rule. An alias without ":" is a placeholder, replaced wherever it stands.
+  static void ReplaceRootPrefix(OString& path, WideView alias, WideView expansion);
+  static std::optional<RootPath> SplitRootPath(const OString& key_path);
+  std::optional<ValuePath> SplitValuePath(const OString& base_path, const OString& path) const;
+
+  // Turns a root alias into a root digit and key names.
+  virtual void ResolvePath(OString& path) const;
+  // Opens a resolved path, for writing too where that is allowed. Null when it cannot be opened.
+  virtual RegistryKey OpenKey(const OString& key_path, bool create) const;
+
+  // `key_path` is a full path: the base path is not used. The names are sorted, and not escaped.
+  std::optional<OStringArray> GetSubKeyNames(const OString& key_path) const;
+  // Whether `path` names a key.
+  bool QueryKeyInfo(const OString& path) const;
+  // Deletes the key that `path` names or, when there is none, the value.
+  bool DeleteKey(const OString& path, bool recursive) const;
+
+  // Values.
+
+  // The size of the value; -1, with `buffer` untouched, when it is absent or does not fit.
+  int32_t ReadValue(const OString& path, ByteSpan buffer) const;
+  // The size written, or -1.
+  int32_t WriteValue(const OString& path, ByteView data, DWORD type) const;
+
+  OString GetString(const OString& path, const OString& fallback = {}) const;
+  bool SetString(const OString& path, const OString& text) const;
+  // Nothing for a list of more than 8192 bytes.
+  std::optional<OStringArray> GetStringList(const OString& path) const;
+  bool SetStringList(const OString& path, const OStringArray& texts) const;
+
+  std::optional<uint32_t> QueryDword(const OString& path) const;
+  uint32_t GetDword(const OString& path, uint32_t fallback) const;
+  uint32_t GetBinaryDword(const OString& path, uint32_t fallback) const;
+  uint16_t GetWord(const OString& path, uint16_t fallback) const;
+  bool SetDword(const OString& path, uint32_t value) const;
+  bool SetInt(const OString& path, int32_t value) const;
+  bool SetWord(const OString& path, uint16_t value) const;
+
+  // A flag is one byte, which is answered as it is stored. A REG_DWORD gives `fallback`.
+  uint8_t GetBool(const OString& path, uint8_t fallback) const;
+  bool SetBool(const OString& path, uint8_t value) const;
+
+  int32_t GetBinary(const OString& path, ByteSpan buffer) const { return ReadValue(path, buffer); }
+  int32_t SetBinary(const OString& path, ByteView data) const;
+
+  std::optional<uint32_t> QueryValueSize(const OString& path) const;
+  // -1 when the value is absent.
+  int32_t GetValueSize(const OString& path) const;
+
+ private:
+  struct OpenValue {
+    RegistryKey key;
+    OString name;
+  };
+
+  std::optional<OpenValue> OpenValuePath(const OString& path, bool create) const;
+  std::optional<Bytes> ReadBytes(const OString& path, size_t limit) const;
+
+  OString base_path_;
+  REGSAM view_flags_ = 0;
+};
+
+}  // namespace kestrun
