@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+namespace kestrun {
+
+// How a job's colours become dots. The numbers are those stored in the DEVMODE.
+enum class DitherMethod : uint32_t {
+  Method0 = 0,
+  Method1 = 1,
+  Method2 = 2,
+  Method3 = 3,
+  Method4 = 4,
+  ColorOutput = 5,
+};
+
+// The dithering methods that a model allows, and the one it falls back to.
+struct DitherOptions {
+  bool IsAllowed(DitherMethod method) const {
+    const auto number = static_cast<uint32_t>(method);
+    return number < kMethodCount && allowed[number];
+  }
+  DitherMethod GetDefaultMethod() const { return default_method; }
+
+  static constexpr uint32_t kMethodCount = 6;
+
+  bool allowed[kMethodCount] = {true, true, true, true, true, false};  // By method number.
+  DitherMethod default_method = DitherMethod::Method2;
+};
+
+}  // namespace kestrun

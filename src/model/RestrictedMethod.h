@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/NamedValue.h"
+
+namespace kestrun {
+
+// The ways of printing in which a font group, a symbology or a tag family cannot be used.
+enum class RestrictedMethod : uint32_t {
+  RealTimeClock = 0x08000000,
+  TemplateFile = 0x10000000,
+  StaticPage = 0x20000000,
+  VariableData = 0x40000000,
+  Serialization = 0x80000000,
+};
+
+inline constexpr NamedValue<RestrictedMethod> kRestrictedMethodNames[] = {
+    {"Serialization", RestrictedMethod::Serialization},
+    {"VariableData", RestrictedMethod::VariableData},
+    {"StaticPage", RestrictedMethod::StaticPage},
+    {"TemplateFile", RestrictedMethod::TemplateFile},
+    {"RTC", RestrictedMethod::RealTimeClock},
+};
+
+}  // namespace kestrun
