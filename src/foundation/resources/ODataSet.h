@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "foundation/resources/OPropertySet.h"
+
+namespace kestrun {
+
+class OResourceFile;
+
+// Reads the sectioned text files (".d") of an archive, one selected section at a time:
+//
+//   ! a comment
+//   [Section]
+//   Key = value
+//   List += one more item
+//   [.default]
+//   Shared = by every section of the file
+//
+// A later line wins over an earlier one, also when it stands under [.default]. Whatever is absent
+// gives the fallback. A section is parsed when it is first read; one thread uses one object.
+class ODataSet {
+ public:
+  // Not owned.
+  void SetResourceFile(OResourceFile* archive) { archive_ = archive; }
+  // The entry's name without its ".d".
+  void SetSourceName(const OString& name);
+  // "Source:Section", or "Section" for another section of the same source.
+  void SetSectionPath(const OString& path);
+
+  const OPropertySet& GetCurrentSet();
+
+  OString GetValue(const OString& key, const OString& fallback = {});
+  // False for an empty value too.
+  bool HasValue(const OString& key);
+  // The pieces between commas, blanks and all.
+  OStringArray GetList(const OString& key);
+  bool ListContains(const OString& key, const OString& text);
+  // Knows true and false, yes and no, on and off, 1 and 0.
+  bool GetBool(const OString& key, bool fallback);
+  int32_t GetInt(const OString& key, int32_t fallback);
+  // In the order of OStringMap.
+  OStringArray GetKeys();
+
+  void DeleteAllSets();
+
+ private:
+  OPropertySet ParseSet() const;
+
+  OResourceFile* archive_ = nullptr;
+  OString source_name_;
+  OString section_name_;
+  OStringMap<std::unique_ptr<OPropertySet>> sets_;
+  const OPropertySet* current_ = nullptr;  // Null until the selected section is read.
+};
+
+}  // namespace kestrun

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <deque>
+
+#include "foundation/resources/OResource.h"
+#include "foundation/system/OCriticalSection.h"
+
+namespace kestrun {
+
+// Several ZIP archives as one set of entries, each read when it is first asked for. Names match
+// whatever their case, and the archive listed first wins. Threads may share one object, and what
+// it hands out lasts as long as it does.
+class OResourceFile {
+ public:
+  explicit OResourceFile(OStringArray archives) : pending_archives_(std::move(archives)) {}
+
+  // All three answer nothing for an entry that is absent or damaged.
+  const OResource* FindResource(const OString& name);
+  std::optional<ByteView> GetResourceData(const OString& name);
+  // The entry's lines: UTF-8 behind that encoding's signature, otherwise ANSI text.
+  const OStringArray* GetResourceLines(const OString& name);
+
+ private:
+  OResource* FindLoaded(const OString& name);
+  void Parse();
+  static bool EnsureLoaded(OResource& entry);
+
+  OCriticalSection lock_;  // Guards what follows.
+  OStringArray pending_archives_;
+  std::deque<OResource> entries_;
+};
+
+}  // namespace kestrun

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "foundation/system/OMutex.h"
+#include "foundation/system/ORegistry.h"
+
+namespace kestrun {
+
+// The registry as one print queue sees it. It adds aliases such as "SETTINGS:", "DATA:" and
+// "MODEL:" and placeholders such as "[PRINTER]", and keeps the values of another computer's queue
+// in a copy of the current user's. Copies are cheap.
+class PrinterRegistry : public ORegistry {
+ public:
+  PrinterRegistry() = default;
+  explicit PrinterRegistry(const OString& printer_name) { SetPrinter(printer_name); }
+
+  void SetPrinter(const OString& printer_name);
+  // As the spooler reports it, with the server in front for a queue of another computer.
+  const OString& GetFullPrinterName() const { return full_printer_name_; }
+
+  void ResolvePath(OString& path) const override;
+  RegistryKey OpenKey(const OString& key_path, bool create) const override;
+
+  // Held by every process around reads and writes that belong together; no operation here takes
+  // it. Enter your own critical section first.
+  OMutex& GetMutex() const { return mutex_; }
+
+ private:
+  static constexpr uint32_t kMutexTimeoutMs = 30000;
+
+  void FillPlaceholders(OString& path) const;
+  OString Redirect(const OString& key_path) const;
+
+  OString full_printer_name_;
+  // These four are escaped for use in a path.
+  OString printer_name_;
+  OString driver_name_;
+  OString port_name_;
+  OString server_name_;
+  OString maker_code_;
+  bool remote_ = false;
+  mutable OMutex mutex_{"Global\\Kestrun:PrinterRegistry", kMutexTimeoutMs};
+};
+
+}  // namespace kestrun

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <list>
+#include <mutex>
+#include <new>
+
+#include "platform/Kernel.h"
+
+namespace kestrun {
+
+// Gives each thread a T of its own. A `thread_local` would not do: its destructor would be called
+// in threads that outlive the DLL.
+template <typename T>
+class ThreadLocalSingleton {
+ public:
+  // Made on first use. Throws std::bad_alloc when the system has no room for it.
+  static T& Instance() {
+    Slot& slot = GetSlot();
+    if (void* instance = TlsGetValue(slot.index)) return *static_cast<T*>(instance);
+
+    const std::lock_guard lock(slot.mutex);
+    T& instance = slot.instances.emplace_back();
+    if (TlsSetValue(slot.index, &instance)) return instance;
+    slot.instances.pop_back();
+    throw std::bad_alloc();
+  }
+
+  // Deletes the calling thread's T, if it has one.
+  static void DeleteInstance() {
+    Slot& slot = GetSlot();
+    const void* own = TlsGetValue(slot.index);
+    if (!own || !TlsSetValue(slot.index, nullptr)) return;
+    const std::lock_guard lock(slot.mutex);
+    slot.instances.remove_if([own](const T& instance) { return &instance == own; });
+  }
+
+ private:
+  // Owns the objects, so that those of threads still running go when the DLL is unloaded.
+  struct Slot {
+    ~Slot() { TlsFree(index); }
+
+    const DWORD index = TlsAlloc();
+    std::mutex mutex;
+    std::list<T> instances;
+  };
+
+  static Slot& GetSlot() {
+    static Slot slot;
+    return slot;
+  }
+};
+
+}  // namespace kestrun
