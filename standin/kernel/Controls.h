@@ -12,11 +12,13 @@
 
 namespace standin {
 
-// The clock follows the host's until it is set. From then on it moves only by AdvanceClock, by
-// Sleep and by waits that time out, all of which then take no real time.
+// The clock follows the host's until it is set. From then on it moves only by AdvanceClock and
+// by Sleep, which then takes no real time.
 void SetTickCount(DWORD milliseconds);
 void AdvanceClock(DWORD milliseconds);
 void SetLocalTime(const SYSTEMTIME& time);
+// Waits for a mutex take real time. This makes them time out after `milliseconds` at the latest.
+void LimitWaits(DWORD milliseconds);
 
 void SetAnsiCodePage(UINT code_page);              // 1252 by default.
 void SetOemCodePage(UINT code_page);               // 437 by default.
@@ -50,5 +52,7 @@ std::vector<LoggedEvent> LoggedEvents();
 std::vector<std::string> LoggedErrors();
 // Everything that OutputDebugStringW was given.
 std::u16string DebuggerOutput();
+// The paths that LoadLibraryW was asked for, oldest first.
+std::vector<std::u16string> RequestedLibraries();
 
 }  // namespace standin

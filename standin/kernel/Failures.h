@@ -29,5 +29,7 @@ void StopFailing();
 size_t CallCount();
 // The name of the function that was last made to fail; empty when none was.
 std::string LastFailedFunction();
+// Clears both.
+void ForgetCalls();
 
 }  // namespace standin

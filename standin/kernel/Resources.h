@@ -15,6 +15,7 @@ void NoteClosed(const char* kind);
 // What has been opened since the last reset and is still open, by kind.
 std::map<std::string, int> OpenHandles();
 int OpenHandleCount();
+void ForgetOpenHandles();
 
 // How often the calling thread has entered critical sections and taken mutexes without leaving.
 int HeldLockCount();

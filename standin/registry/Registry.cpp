@@ -1,0 +1,170 @@
+// Windows' registry functions.
+#include <algorithm>
+
+#include "standin/kernel/Failures.h"
+#include "standin/kernel/Resources.h"
+#include "standin/kernel/Shared.h"
+#include "standin/registry/Key.h"
+
+using namespace standin;
+
+namespace {
+
+constexpr char kKind[] = "registry key";
+constexpr size_t kLongestKeyName = 255;
+
+std::u16string_view Text(const WCHAR* text) { return text ? text : u""; }
+
+// Runs `action` on the key of `handle`, which must have been opened with the access `needed`.
+template <typename Action>
+LSTATUS WithKey(const char* function, HKEY handle, REGSAM needed, Action action) {
+  if (ShouldFail(function)) return kInjectedError;
+  const Shared<Hives> hives;
+  const ULONG_PTR root =
+      reinterpret_cast<ULONG_PTR>(handle) - reinterpret_cast<ULONG_PTR>(HKEY_CLASSES_ROOT);
+  if (root < hives->roots.size()) return action(*hives, *hives->roots[root]);
+  const auto entry = hives->handles.find(handle);
+  if (entry == hives->handles.end()) return ERROR_INVALID_HANDLE;
+  if ((entry->second.access & needed) != needed) return ERROR_ACCESS_DENIED;
+  if (entry->second.key->deleted) return ERROR_KEY_DELETED;
+  return action(*hives, *entry->second.key);
+}
+
+// 32-bit programs have a copy of their own of the machine's SOFTWARE key.
+std::u16string PathInView(HKEY parent, std::u16string_view path, REGSAM access) {
+  const auto [first, rest] = SplitFirstName(path);
+  if (parent == HKEY_LOCAL_MACHINE && (access & KEY_WOW64_32KEY) != 0 &&
+      EqualNoCase(first, u"SOFTWARE")) {
+    return std::u16string(u"SOFTWARE\\WOW6432Node\\").append(rest);
+  }
+  return std::u16string(path);
+}
+
+bool AreValidNames(std::u16string_view path) {
+  if (path.empty()) return true;
+  const auto [name, rest] = SplitFirstName(path);
+  return !name.empty() && name.size() <= kLongestKeyName && AreValidNames(rest);
+}
+
+LSTATUS Open(Hives& hives, Key* key, REGSAM access, HKEY* handle) {
+  if (key == nullptr) return ERROR_FILE_NOT_FOUND;
+  const Rights needed = (access & KEY_SET_VALUE) != 0 ? Rights::ReadAndWrite : Rights::Read;
+  if (key->GetRights() < needed) return ERROR_ACCESS_DENIED;
+  hives.last_handle += 4;
+  *handle = reinterpret_cast<HKEY>(hives.last_handle);
+  hives.handles.emplace(*handle, Hives::OpenKey{key->shared_from_this(), access});
+  NoteOpened(kKind);
+  return ERROR_SUCCESS;
+}
+
+void Store(DWORD* target, size_t value) {
+  if (target != nullptr) *target = static_cast<DWORD>(value);
+}
+
+template <typename Map, typename Measure>
+size_t Largest(const Map& entries, Measure measure) {
+  size_t largest = 0;
+  for (const auto& entry : entries) largest = std::max(largest, measure(entry));
+  return largest;
+}
+
+}  // namespace
+
+LSTATUS RegOpenKeyExW(HKEY parent, const WCHAR* path, DWORD, REGSAM access, HKEY* handle) {
+  *handle = nullptr;
+  return WithKey(__func__, parent, 0, [&](Hives& hives, Key& start) {
+    return Open(hives, start.Descend(PathInView(parent, Text(path), access), /*create=*/false),
+                access, handle);
+  });
+}
+
+LSTATUS RegCreateKeyExW(HKEY parent, const WCHAR* path, DWORD, WCHAR*, DWORD, REGSAM access,
+                        SECURITY_ATTRIBUTES*, HKEY* handle, DWORD* disposition) {
+  *handle = nullptr;
+  return WithKey(__func__, parent, 0, [&](Hives& hives, Key& start) {
+    const std::u16string full_path = PathInView(parent, Text(path), access);
+    std::u16string_view missing = full_path;
+    Key& deepest = start.DescendExisting(missing);
+    if (!AreValidNames(missing)) return ERROR_INVALID_PARAMETER;
+    if (!missing.empty() && deepest.GetRights() < Rights::ReadAndWrite) return ERROR_ACCESS_DENIED;
+    Store(disposition, missing.empty() ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY);
+    return Open(hives, deepest.Descend(missing, /*create=*/true), access, handle);
+  });
+}
+
+LSTATUS RegCloseKey(HKEY handle) {
+  if (Shared<Hives>()->handles.erase(handle) == 0) return ERROR_INVALID_HANDLE;
+  NoteClosed(kKind);
+  return ERROR_SUCCESS;
+}
+
+LSTATUS RegQueryValueExW(HKEY handle, const WCHAR* name, DWORD*, DWORD* type, BYTE* data,
+                         DWORD* size) {
+  return WithKey(__func__, handle, KEY_QUERY_VALUE, [&](Hives&, Key& key) {
+    if (data != nullptr && size == nullptr) return ERROR_INVALID_PARAMETER;
+    const auto entry = key.values.find(Text(name));
+    if (entry == key.values.end()) return ERROR_FILE_NOT_FOUND;
+    const RegistryValue& value = entry->second;
+    const bool too_large = data != nullptr && value.data.size() > *size;
+    Store(type, value.type);
+    Store(size, value.data.size());
+    if (too_large) return ERROR_MORE_DATA;
+    if (data != nullptr) std::ranges::copy(value.data, data);
+    return ERROR_SUCCESS;
+  });
+}
+
+LSTATUS RegSetValueExW(HKEY handle, const WCHAR* name, DWORD, DWORD type, const BYTE* data,
+                       DWORD size) {
+  return WithKey(__func__, handle, KEY_SET_VALUE, [&](Hives&, Key& key) {
+    key.values[std::u16string(Text(name))] = {type, {data, data + size}};
+    return ERROR_SUCCESS;
+  });
+}
+
+LSTATUS RegEnumKeyW(HKEY handle, DWORD index, WCHAR* name, DWORD capacity) {
+  return WithKey(__func__, handle, KEY_READ, [&](Hives&, Key& key) {
+    if (index >= key.sub_keys.size()) return ERROR_NO_MORE_ITEMS;
+    const std::u16string& found = std::next(key.sub_keys.begin(), index)->first;
+    if (found.size() >= capacity) return ERROR_MORE_DATA;
+    name[found.copy(name, capacity)] = 0;
+    return ERROR_SUCCESS;
+  });
+}
+
+LSTATUS RegQueryInfoKeyW(HKEY handle, WCHAR*, DWORD* class_length, DWORD*, DWORD* sub_keys,
+                         DWORD* longest_sub_key, DWORD* longest_class, DWORD* values,
+                         DWORD* longest_value_name, DWORD* largest_value, DWORD* security_size,
+                         void*) {
+  return WithKey(__func__, handle, KEY_QUERY_VALUE, [&](Hives&, Key& key) {
+    const auto name_length = [](const auto& entry) { return entry.first.size(); };
+    Store(sub_keys, key.sub_keys.size());
+    Store(longest_sub_key, Largest(key.sub_keys, name_length));
+    Store(values, key.values.size());
+    Store(longest_value_name, Largest(key.values, name_length));
+    Store(largest_value,
+          Largest(key.values, [](const auto& entry) { return entry.second.data.size(); }));
+    for (DWORD* const not_kept : {class_length, longest_class, security_size}) Store(not_kept, 0);
+    return ERROR_SUCCESS;
+  });
+}
+
+LSTATUS RegDeleteValueW(HKEY handle, const WCHAR* name) {
+  return WithKey(__func__, handle, KEY_SET_VALUE, [&](Hives&, Key& key) {
+    return key.values.erase(std::u16string(Text(name))) != 0 ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+  });
+}
+
+// An empty path deletes the opened key itself.
+LSTATUS RegDeleteKeyW(HKEY parent, const WCHAR* path) {
+  return WithKey(__func__, parent, 0, [&](Hives&, Key& start) {
+    Key* const key = start.Descend(Text(path), /*create=*/false);
+    if (key == nullptr) return ERROR_FILE_NOT_FOUND;
+    if (key->parent == nullptr || !key->sub_keys.empty() ||
+        key->GetRights() < Rights::ReadAndWrite) {
+      return ERROR_ACCESS_DENIED;
+    }
+    key->Delete();
+    return ERROR_SUCCESS;
+  });
+}
