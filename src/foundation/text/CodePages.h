@@ -30,8 +30,8 @@ std::string WideToNarrow(WideView text, uint32_t code_page);
 // Encodes each unit on its own, so a surrogate pair becomes two sequences of three bytes. Printers
 // are sent exactly these bytes.
 std::string WideToUtf8(WideView text);
-// Decodes up to the first NUL. Continuation bytes are not checked, and a sequence that the end of
-// the text cuts short is dropped.
+// Decodes up to the first NUL. Continuation bytes are not checked, a sequence of four bytes gives a
+// surrogate pair, and one that the end of the text cuts short is dropped.
 WideString Utf8ToWide(std::string_view text);
 
 // Turns UTF-16 little-endian into big-endian or back, up to the first NUL.

@@ -21,7 +21,7 @@ class OString {
  public:
   constexpr OString() = default;
   template <PlainText T>
-  OString(const T& text) {
+  OString(const T& text) : OString() {
     Assign(TextOf(text));
   }
   // Narrow text is read in `code_page`; wide text will be written in it.
@@ -211,16 +211,24 @@ class OString {
 
  private:
   void Release() noexcept;
-  // The block, which from now on no other string shares.
+  // A block that no other string shares, in the same code page, whose text is to be replaced.
   OStringData& MakeUnique();
   template <typename Char>
+  std::basic_string_view<Char> GetForm() const;
+  template <typename Char>
   OString& Adopt(std::basic_string<Char> text);
+  // Lets `change` edit one form as a standard string, and drops the other.
+  template <typename Char, typename Change>
+  OString& Edit(Change change);
+  template <typename Char>
+  int ReplaceIn(std::basic_string_view<Char> old_text, std::basic_string_view<Char> new_text);
 
   bool IsPlainAnsi() const { return GetCodePage() == kAnsiCodePage && !NeedsWideForm(); }
   OString& AppendAnsi(std::string_view text);
   bool EqualsAnsi(std::string_view text) const;
   int CompareAnsiNoCase(std::string_view text) const;
   OString& MapCase(uint32_t mapping);
+  WCHAR Widen(char c) const;
 
   OStringData* data_ = nullptr;
 };

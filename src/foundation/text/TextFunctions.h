@@ -13,6 +13,11 @@ namespace kestrun {
 // The index that a search answers when it finds nothing.
 inline constexpr int kNotFound = -1;
 
+// The index for a position that a standard string's search answered.
+constexpr int ToIndex(size_t position) {
+  return position == std::string_view::npos ? kNotFound : static_cast<int>(position);
+}
+
 // A literal, array, pointer, standard string or view of narrow or of wide characters.
 template <typename T>
 concept NarrowText = std::convertible_to<const T&, std::string_view> && !std::is_null_pointer_v<T>;
@@ -47,6 +52,21 @@ constexpr bool IsAsciiDigit(Char c) {
 template <typename Char>
 constexpr Char ToUpperAscii(Char c) {
   return c >= 'a' && c <= 'z' ? static_cast<Char>(c - 'a' + 'A') : c;
+}
+
+template <typename Char>
+constexpr Char ToLowerAscii(Char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<Char>(c - 'A' + 'a') : c;
+}
+
+template <typename Char>
+constexpr bool IsAscii(Char c) {
+  return static_cast<std::make_unsigned_t<Char>>(c) < 0x80;
+}
+
+template <typename Char>
+constexpr bool IsAscii(std::basic_string_view<Char> text) {
+  return std::all_of(text.begin(), text.end(), [](Char c) { return IsAscii(c); });
 }
 
 // Comparisons answer -1, 0 or 1. Wide units compare unsigned. Bytes compare signed, with the end
