@@ -18,7 +18,6 @@ struct Scale {
 constexpr Scale kMicrometre = {10};
 constexpr Scale kTenthMillimetre = {1000};
 constexpr Scale kMillimetre = {10000};
-constexpr Scale kCentimetre = {100000};
 constexpr Scale kMil = {254};
 constexpr Scale kHundredthInch = {2540};
 constexpr Scale kInch = {OMeasure::kUnitsPerInch};
@@ -33,12 +32,14 @@ struct Unit {
   Scale whole;
   int decimals;
   Scale fraction;
+  // How many of `whole` the unit is.
+  int64_t multiple = 1;
 };
 
 std::optional<Unit> FindUnit(const OString& word) {
   if (word.StartsWithNoCase("in")) return Unit{kInch, 3, kMil};
   if (word.EqualsNoCase("mm")) return Unit{kMillimetre, 3, kMicrometre};
-  if (word.EqualsNoCase("cm")) return Unit{kCentimetre, 4, kMicrometre};
+  if (word.EqualsNoCase("cm")) return Unit{kMillimetre, 4, kMicrometre, 10};
   if (word.EqualsNoCase("mils")) return Unit{kMil, 0, kMil};
   for (const char* points : {"pt", "pts", "point", "points"}) {
     if (word.EqualsNoCase(points)) return Unit{kPoint, 3, kThousandthPoint};
@@ -130,7 +131,7 @@ OMeasure& OMeasure::Parse(const OString& text) {
   if (!unit) {
     units_ = 0;
   } else if (number.Find('.') == kNotFound) {
-    units_ = ToUnits(number.ToInt(), unit->whole);
+    units_ = ToUnits(number.ToInt() * unit->multiple, unit->whole);
   } else {
     units_ = ToUnits(ParseDecimal(number.Narrow(), unit->decimals), unit->fraction);
   }
@@ -148,7 +149,7 @@ OString OMeasure::ToString(const OString& format) const {
 
   const int64_t one = PowerOfTen(decimals);
   const int64_t amount =
-      std::abs(DivideRounded(units_ * one * unit->whole.count, unit->whole.units));
+      std::abs(DivideRounded(units_ * one * unit->whole.count, unit->whole.units * unit->multiple));
   // A negative length keeps its sign even where it rounds to zero.
   OString text = units_ < 0 ? "-" : "";
   if (amount >= one || leading_zero || decimals == 0) text += static_cast<int>(amount / one);

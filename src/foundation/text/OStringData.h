@@ -96,6 +96,8 @@ class OStringData {
   // The text was written into a lent buffer, so only its NUL tells its length.
   bool lent_ = false;
   mutable std::atomic<bool> converted_ = false;
+  // Held only for the moment in which a finished conversion is moved in.
+  mutable std::atomic_flag publishing_;
   mutable std::string narrow_;
   mutable WideString wide_;
 };
