@@ -46,6 +46,7 @@ class SchemaBuilder {
   void AddIntegerScoredProperty(const XmlString& name, int32_t number);
   void AddTextProperty(const XmlString& name, const XmlString& text);
   void AddDataTypeProperty(PrintSchemaDataType type);
+  void AddDisplayNameProperty(const XmlString& text) { AddTextProperty("DisplayName", text); }
   void AddSelectionTypeProperty() { AddTextProperty("SelectionType", "PickOne"); }
   void AddMandatoryProperty(PrintSchemaMandatory mandatory);
   void AddUnitTypeProperty(PrintSchemaUnitType unit);
