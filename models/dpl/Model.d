@@ -6,6 +6,7 @@ Drawing=Drawing:DPL
 Method=Method:DPL
 BarCode=BarCode:DPL
 Features=Features:DPL
+Font=Font:DPL
 RFID=RFID:None
 
 Stock.Source=Roll

@@ -67,8 +67,9 @@ class FontManager : public OList_T<FontMetrics> {
   bool LoadCachedMetrics();
   void SaveCachedMetrics() const;
 
-  PrinterModel* model_ = nullptr;
+  const PrinterModel* model_ = nullptr;
   const std::unique_ptr<DataFontList> data_fonts_;
+  OStringArray data_font_faces_;  // The name under which each of them is offered.
   const uint32_t ansi_code_page_;
   FontSettings settings_;
   // The other sizes of the bitmap fonts that are listed once, as scalable.

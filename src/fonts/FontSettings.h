@@ -21,7 +21,6 @@ struct FontSettings {
   bool bitmap_magnifications = false;
   bool bitmap_condensed_and_expanded = false;
   bool list_downloaded = false;
-  bool utility = false;
   bool data_fonts = false;
   bool printer_commands = false;
   bool driver_commands = false;

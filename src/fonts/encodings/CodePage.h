@@ -17,7 +17,7 @@ class CodePage {
 
   // `name` is a ".pcp" entry of the model database or the number of a code page. False, with the
   // table unchanged, when the entry is missing or cut short.
-  bool Load(PrinterModel& model, const OString& name);
+  bool Load(const PrinterModel& model, const OString& name);
   bool LoadTableResource(ByteView resource);
   void SetCodePage(uint16_t code_page);
   void SetTable(const EncodingTable& table, const OString& name);

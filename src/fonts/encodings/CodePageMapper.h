@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ class PrinterModel;
 // into them. A code page that it hands out lives until the mapper is assigned to or destroyed.
 class CodePageMapper {
  public:
-  explicit CodePageMapper(PrinterModel& model) : model_(model) {}
+  explicit CodePageMapper(const PrinterModel& model) : model_(model) {}
   CodePageMapper(const CodePageMapper&) = delete;
   // Takes over a job from the mapper of another device. The model stays this mapper's own, as the
   // other one dies with its device.
@@ -57,6 +58,8 @@ class CodePageMapper {
     OStringArray configured;  // The printer's order of them; may be empty.
     uint32_t select_logic = 0;
     bool job_named_encoding = false;
+    std::optional<OString> truetype_class;
+    std::optional<OString> symbol_class;
     std::vector<EncodingsLookup> class_lookups;
     std::vector<EncodingsLookup> candidate_lookups;
   };
@@ -70,7 +73,7 @@ class CodePageMapper {
   const OStringArray& GetCandidateEncodings(const OString& encoding_class);
   const CodePage* FindOrLoadCodePage(const OString& name, const EncodingTable* table);
 
-  PrinterModel& model_;
+  const PrinterModel& model_;
   State state_;
   OPointerArray<CodePage> code_pages_;
 };

@@ -37,7 +37,7 @@ struct AliasFont {
 // regard to case. What it hands out lives until the next Load.
 class AliasFontList {
  public:
-  void Load(PrinterModel& model);
+  void Load(const PrinterModel& model);
 
   std::vector<const AliasFont*> FindAliasesForTarget(const OString& target_name) const;
   // The first entry with the request's face name as its source and the request's style, or null.
@@ -45,7 +45,7 @@ class AliasFontList {
   bool ContainsSourceName(const OString& name) const;
 
  private:
-  void LoadSection(PrinterModel& model, AliasFont::Kind kind);
+  void LoadSection(const PrinterModel& model, AliasFont::Kind kind);
 
   std::vector<AliasFont> fonts_;
 };

@@ -15,7 +15,7 @@ class DownloadedFontManager : public OList_T<DownloadedFont> {
   using FontList = std::vector<const DownloadedFont*>;
   enum class Distinction { FaceName, FaceNameAndStyle };
 
-  void Load(PrinterModel& model);
+  void Load(const PrinterModel& model);
 
   // Unavailable fonts count too.
   bool ContainsFaceName(const OString& face_name) const;

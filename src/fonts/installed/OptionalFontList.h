@@ -18,7 +18,7 @@ class OptionalFontList {
     bool is_dbcs = false;
   };
 
-  void Load(PrinterModel& model);
+  void Load(const PrinterModel& model);
 
   const std::vector<OptionalFontInfo>& GetFonts() const { return fonts_; }
   std::vector<const OptionalFontInfo*> CollectCategory1() const;

@@ -31,13 +31,13 @@ class FontMetrics : public ONode {
 
   FontMetrics() = default;
   FontMetrics(const PfmResource& resource, const OString& font_group, const OString& encoding_class,
-              PrinterModel& model);
-  FontMetrics(const DataFont& font, PrinterModel& model);
+              const PrinterModel& model);
+  FontMetrics(const DataFont& font, const PrinterModel& model);
   FontMetrics(const LOGFONTW& request, const TrueTypeFontMetrics& measured,
-              const OString& face_name, PrinterModel& model, TrueTypeSource source);
+              const OString& face_name, const PrinterModel& model, TrueTypeSource source);
 
   // The name under which a data font is offered.
-  static OString GetDataFontFaceName(const DataFont& font, PrinterModel& model);
+  static OString GetDataFontFaceName(const DataFont& font, const PrinterModel& model);
 
   // Identity.
 
@@ -153,13 +153,13 @@ class FontMetrics : public ONode {
     bool optional_truetype = false;
   };
 
-  explicit FontMetrics(PrinterModel& model);
+  explicit FontMetrics(const PrinterModel& model);
 
   bool HasFlag(uint16_t mask) const { return (info_.flags & mask) != 0; }
   int32_t GetDesignCharHeight() const { return header_.pixel_height - header_.internal_leading; }
   int32_t ScaleBitmap(int32_t value, uint16_t ratio) const;
   void SetDeviceHeader(uint16_t type);
-  bool GainsStyleFrom(const FontMetrics& newcomer) const;
+  bool OutranksInStyle(const FontMetrics& newcomer) const;
   Preference CompareBitmaps(const FontMetrics& newcomer) const;
 
   OString face_name_;

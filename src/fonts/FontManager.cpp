@@ -1,0 +1,289 @@
+// The building of the font list.
+#include "fonts/FontManager.h"
+
+#include "fonts/FaceName.h"
+#include "fonts/FontDevice.h"
+#include "fonts/FontVariants.h"
+#include "fonts/datafonts/DataFontList.h"
+#include "fonts/installed/AliasFontList.h"
+#include "fonts/installed/DownloadedFontManager.h"
+#include "fonts/installed/OptionalFontList.h"
+#include "fonts/metrics/FontMetricsBlob.h"
+#include "fonts/truetype/TrueTypeFontMetrics.h"
+#include "foundation/text/CharacterSets.h"
+#include "model/PrinterModel.h"
+#include "settings/printer/PrinterRegistry.h"
+
+namespace kestrun {
+namespace {
+
+// A data font that takes Unicode text is offered in all of these.
+constexpr uint8_t kUnicodeCharsets[] = {
+    THAI_CHARSET,       SHIFTJIS_CHARSET, GB2312_CHARSET, HANGUL_CHARSET,     CHINESEBIG5_CHARSET,
+    EASTEUROPE_CHARSET, RUSSIAN_CHARSET,  ANSI_CHARSET,   GREEK_CHARSET,      TURKISH_CHARSET,
+    HEBREW_CHARSET,     ARABIC_CHARSET,   BALTIC_CHARSET, VIETNAMESE_CHARSET,
+};
+
+uint8_t GetCharsetOfAnyCodePage(uint32_t code_page) {
+  const uint8_t charset = CodePageToCharset(code_page);
+  return charset != kNoCharset ? charset : CodePageToCharsetAlt(code_page);
+}
+
+void WriteFonts(FontMetricsBlob& blob, const OList_T<FontMetrics>& fonts) {
+  blob.Write(static_cast<uint32_t>(fonts.GetCount()));
+  for (const FontMetrics& font : fonts) font.WriteTo(blob);
+}
+
+void ReadFonts(FontMetricsBlob& blob, bool limits_magnification, OList_T<FontMetrics>& fonts) {
+  uint32_t count = 0;
+  blob.Read(count);
+  for (; count > 0; --count) fonts.AddTail(FontMetrics::ReadFrom(blob, limits_magnification));
+}
+
+}  // namespace
+
+FontManager::FontManager()
+    : data_fonts_(std::make_unique<DataFontList>()), ansi_code_page_(GetACP()) {}
+
+FontManager::~FontManager() = default;
+
+void FontManager::Build(FontDevice& device) {
+  model_ = &device.GetModel();
+  const PrinterRegistry& registry = model_->GetPrinterRegistry();
+  settings_ = FontSettings::Read(registry);
+  if (!LoadCachedMetrics()) {
+    AddModelFonts();
+    SaveCachedMetrics();
+  }
+  if (device.HasBlackPanel()) {
+    AddDownloadedFonts(device.GetDownloadedFontManager());
+    AddOptionalFonts(device.GetOptionalFonts());
+  } else {
+    KeepOnlyDataFonts();
+  }
+  if (settings_.write_screen_font_mapping) registry.SetBool(kScreenFontMappingWritten, true);
+}
+
+bool FontManager::AddFont(const FontMetrics& font) {
+  if (!font.HasCharHeight()) return false;
+  for (FontMetrics* listed = GetHead(); listed && !font.IsDataFont(); listed = GetNext(listed)) {
+    const FontMetrics::Preference preference = listed->Compare(font);
+    if (preference == FontMetrics::Preference::Both) continue;
+    if (listed->IsBitmapAsScalable() && font.IsBitmapAsScalable()) {
+      alternates_.AddTail(std::make_unique<FontMetrics>(font));
+      return false;
+    }
+    if (preference == FontMetrics::Preference::Existing) return false;
+    Remove(listed);
+    break;
+  }
+  // Among fonts that differ only in their character set, look-ups take the first.
+  if (CharsetToCodePage(font.GetCharSet()) == ansi_code_page_) {
+    AddHead(std::make_unique<FontMetrics>(font));
+  } else {
+    AddTail(std::make_unique<FontMetrics>(font));
+  }
+  return true;
+}
+
+void FontManager::AddModelFonts() {
+  const OStringArray groups = model_->GetFontGroups();
+  if (settings_.scalable || settings_.bitmap) {
+    AddPfmFonts(groups);
+    AddCharacterSetVariants();
+  }
+  AddDataFonts();
+}
+
+void FontManager::AddPfmFonts(const OStringArray& groups) {
+  AliasFontList aliases;
+  aliases.Load(*model_);
+  for (const OString& group_name : groups) {
+    const std::optional<FontGroupInfo> group = model_->GetFontGroup(group_name);
+    if (!group) continue;
+    for (const OString& name : group->fonts) {
+      const std::unique_ptr<FontMetrics> font = LoadPfmFont(name, group_name, *group);
+      if (!font) continue;
+      AddScaledVariants(*font, *group);
+      AddAliasFonts(*font, *group, aliases);
+    }
+  }
+}
+
+std::unique_ptr<FontMetrics> FontManager::LoadPfmFont(const OString& name,
+                                                      const OString& group_name,
+                                                      const FontGroupInfo& group) const {
+  const std::optional<Bytes> bytes = model_->GetModelResource(name);
+  const std::optional<PfmResource> resource = bytes ? PfmResource::Parse(*bytes) : std::nullopt;
+  if (!resource) return nullptr;
+  auto font = std::make_unique<FontMetrics>(*resource, group_name, group.encoding_class, *model_);
+  if (!(font->IsScalable() ? settings_.scalable : settings_.bitmap)) return nullptr;
+  if (group.scale_to_resolution) font->UseDeviceResolution();
+  if (settings_.enumerate_pfm_names) {
+    const int extension = name.Find(".pfm");
+    font->SetFaceName(extension == kNotFound ? name : name.Left(extension));
+  }
+  return font;
+}
+
+void FontManager::AddAliasFonts(const FontMetrics& target, const FontGroupInfo& group,
+                                const AliasFontList& aliases) {
+  for (const AliasFont* alias : aliases.FindAliasesForTarget(target.GetFaceName())) {
+    FontMetrics font = target;
+    font.SetAlias(alias->source_name);
+    if (alias->IsEnumeratedAsScalable() && !font.IsScalable()) font.SetScalable();
+    AddScaledVariants(std::move(font), group, alias->nominal_width);
+  }
+}
+
+void FontManager::AddScaledVariants(FontMetrics base, const FontGroupInfo& group,
+                                    float width_scale) {
+  const bool vertical = OffersVerticalVariants(base, group);
+  if (settings_.bitmap_as_scalable && !base.IsScalable()) base.SetScalable();
+  for (FontMetrics& size : MakeSizeVariants(base, settings_)) {
+    size.ApplyWidthScale(width_scale);
+    for (const FontMetrics& style : MakeStyleVariants(size, vertical)) AddFont(style);
+  }
+  if (settings_.write_screen_font_mapping) MapScreenFonts(base, vertical);
+}
+
+bool FontManager::OffersVerticalVariants(const FontMetrics& font,
+                                         const FontGroupInfo& group) const {
+  if (!IsDbcsCharset(font.GetCharSet())) return false;
+  const OString& choice = group.vertical_font;
+  if (choice.IsEmpty() || choice.EqualsNoCase("inherit")) return model_->SupportsVerticalText();
+  return choice.EqualsNoCase("yes");
+}
+
+void FontManager::AddCharacterSetVariants() {
+  constexpr char kListSeparately[] = "Settings:Fonts/Multiple Character Sets:: List Separately";
+  if (!model_->GetPrinterRegistry().GetBool(kListSeparately, false)) return;
+  std::vector<FontMetrics> copies;
+  for (const FontMetrics& font : *this) {
+    for (const FontMetrics& other : *this) {
+      if (&other != &font && font.IsSameFont(other)) copies.push_back(other);
+    }
+  }
+  for (FontMetrics& copy : copies) {
+    copy.AppendCharsetSuffix();
+    AddFont(copy);
+  }
+}
+
+void FontManager::LoadDataFonts() {
+  if (settings_.data_fonts) data_fonts_->Load(*model_);
+  if (settings_.printer_commands) data_fonts_->AddUtilityFont(UtilityFontType::PrinterCommand);
+  if (settings_.driver_commands) data_fonts_->AddUtilityFont(UtilityFontType::DriverCommand);
+  OStringArray faces;
+  for (const auto& font : data_fonts_->GetFonts())
+    faces.Add(FontMetrics::GetDataFontFaceName(*font, *model_));
+  data_font_faces_ = std::move(faces);
+}
+
+void FontManager::AddDataFonts() {
+  LoadDataFonts();
+  for (const auto& data_font : data_fonts_->GetFonts()) {
+    FontMetrics font(*data_font, *model_);
+    if (!data_font->IsUtfCodePage()) {
+      AddFont(font);
+      continue;
+    }
+    for (const uint8_t charset : kUnicodeCharsets) {
+      font.SetCharSet(charset);
+      AddFont(font);
+    }
+  }
+}
+
+void FontManager::KeepOnlyDataFonts() {
+  for (FontMetrics* font = GetHead(); font;) {
+    FontMetrics* const next = GetNext(font);
+    if (!font->IsDataFont()) Remove(font);
+    font = next;
+  }
+  DeleteAlternates();
+}
+
+void FontManager::AddDownloadedFonts(const DownloadedFontManager& downloaded) {
+  if (!settings_.list_downloaded) return;
+  for (const DownloadedFont* font :
+       downloaded.CollectDistinct(DownloadedFontManager::Distinction::FaceNameAndStyle)) {
+    LOGFONTW request = MakeLogFont(font->GetFaceName(), font->GetWeight(), font->IsItalic());
+    const TrueTypeFontMetrics measured(request);
+    const OString face_name = font->GetFaceName() + '*';
+    for (const uint8_t charset : measured.GetCharsets()) {
+      request.lfCharSet = charset;
+      AddFont({request, measured, face_name, *model_, FontMetrics::TrueTypeSource::Downloaded});
+    }
+    SetScreenFontMapping(face_name, {font->GetFaceName()});
+  }
+}
+
+void FontManager::AddOptionalFonts(const OptionalFontList& optional) {
+  for (const OptionalFontInfo* info : optional.CollectCategory1()) AddOptionalFont(*info);
+}
+
+void FontManager::AddOptionalFont(const OptionalFontInfo& info) {
+  LOGFONTW request = MakeLogFont(info.screen_font, static_cast<int32_t>(info.weight), info.italic);
+  const TrueTypeFontMetrics measured(request);
+  std::vector<uint8_t> charsets = measured.GetCharsets();
+  if (info.HasFixedBaseSize()) charsets.assign(1, GetCharsetOfAnyCodePage(info.source_code_page));
+  for (const uint8_t charset : charsets) {
+    request.lfCharSet = charset;
+    FontMetrics font(request, measured, info.name, *model_, FontMetrics::TrueTypeSource::Optional);
+    font.ApplyWidthScale(info.GetNominalWidth());
+    font.SetScaleFactor(info.GetScaleFactor());
+    if (info.HasFixedBaseSize()) {
+      font.SetScalable();
+    } else {
+      font.SetEncodingClass(model_->GetTrueTypeEncodingClass());
+    }
+    AddFont(font);
+  }
+  SetScreenFontMapping(info.name, {info.screen_font});
+}
+
+void FontManager::MapScreenFonts(const FontMetrics& font, bool vertical) const {
+  OString list = font.GetScreenFonts();
+  if (list.IsEmpty()) return;
+  OStringArray screen_fonts = OStringArray::Split(list.Replace(",", ";"), ";");
+  SetScreenFontMapping(font.GetFaceName(), screen_fonts);
+  if (!vertical) return;
+  for (OString& name : screen_fonts) name = '@' + name;
+  SetScreenFontMapping('@' + font.GetFaceName(), screen_fonts);
+}
+
+// Tells the label designer, and for downloaded fonts office programs too, what to show on screen.
+void FontManager::SetScreenFontMapping(const OString& face_name,
+                                       const OStringArray& screen_fonts) const {
+  const OString name = ORegistry::EscapeName(face_name);
+  const PrinterRegistry& registry = model_->GetPrinterRegistry();
+  PrinterRegistry registry32 = registry;
+  registry32.SetView(RegistryView::Bits32);
+  const OString path = "LOCAL:Tallowin Settings/Screen Font Mapping/" + name;
+  registry.SetStringList(path, screen_fonts);
+  registry32.SetStringList(path, screen_fonts);
+  if (EndsWithAsterisk(face_name) && !screen_fonts.IsEmpty()) {
+    registry.SetString("CURRENT_USER:Software/Microsoft/Shared Tools/Font Mapping/" + name,
+                       screen_fonts[0]);
+  }
+}
+
+bool FontManager::LoadCachedMetrics() {
+  FontMetricsBlob blob(model_->GetPrinterName());
+  if (!model_->IsModelDataCacheEnabled() || !blob.Load()) return false;
+  const bool limits_magnification = model_->LimitsBitmapMagnification();
+  ReadFonts(blob, limits_magnification, *this);
+  ReadFonts(blob, limits_magnification, alternates_);
+  return true;
+}
+
+void FontManager::SaveCachedMetrics() const {
+  if (!model_->IsModelDataCacheEnabled()) return;
+  FontMetricsBlob blob(model_->GetPrinterName());
+  WriteFonts(blob, *this);
+  WriteFonts(blob, alternates_);
+  blob.Store();
+}
+
+}  // namespace kestrun

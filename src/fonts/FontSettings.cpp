@@ -1,0 +1,40 @@
+#include "fonts/FontSettings.h"
+
+#include "foundation/system/ORegistry.h"
+
+namespace kestrun {
+
+FontSettings FontSettings::Read(const ORegistry& registry) {
+  const auto is_on = [&](const char* name, bool fallback) {
+    return registry.GetBool(OString("Settings:Fonts/") + name, fallback) != 0;
+  };
+  FontSettings settings;
+  settings.write_screen_font_mapping = !registry.GetBool(kScreenFontMappingWritten, false);
+  settings.scalable = is_on("Scalable:: Enabled", true);
+  settings.scalable_condensed_and_expanded =
+      settings.scalable && is_on("Scalable:: Enumerate Condensed & Expanded", true);
+  if (settings.scalable && is_on("Scalable:: Enumerate Percentages", false)) {
+    const OString list = registry.GetString("Settings:Fonts/Scalable:: Percentages");
+    for (const OString& item : OStringArray::Split(list, ",")) {
+      settings.percentages.push_back(item.ToInt());
+    }
+  }
+
+  settings.bitmap = is_on("Bitmap:: Enabled", true);
+  settings.bitmap_as_scalable = settings.bitmap && is_on("Bitmap:: Enumerate as Scalable", false);
+  settings.bitmap_magnifications =
+      settings.bitmap && is_on("Bitmap:: Enumerate Magnifications", true);
+  settings.bitmap_condensed_and_expanded =
+      settings.bitmap_magnifications && is_on("Bitmap:: Enumerate Condensed & Expanded", true);
+
+  settings.list_downloaded = is_on("Downloaded:: List as Printer Fonts", false);
+  if (is_on("Utility:: Enabled", true)) {
+    settings.data_fonts = is_on("Utility:: Data Fonts", true);
+    settings.printer_commands = is_on("Utility:: Printer Commands", false);
+    settings.driver_commands = is_on("Utility:: Driver Commands", false);
+  }
+  settings.enumerate_pfm_names = registry.GetBool("Debug:Enumerate PFM Names", false);
+  return settings;
+}
+
+}  // namespace kestrun

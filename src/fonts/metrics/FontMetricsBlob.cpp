@@ -1,0 +1,43 @@
+#include "fonts/metrics/FontMetricsBlob.h"
+
+#include "model/PrinterModelDataStorage.h"
+
+namespace kestrun {
+
+bool FontMetricsBlob::Load() {
+  bytes_ = PrinterModelDataStorage::Get(key_).value_or(Bytes());
+  position_ = 0;
+  return !bytes_.empty();
+}
+
+void FontMetricsBlob::Store() const { PrinterModelDataStorage::Set(key_, bytes_); }
+
+void FontMetricsBlob::WriteBlock(ByteView block) {
+  Write(static_cast<uint32_t>(block.size()));
+  AppendBytes(bytes_, block);
+}
+
+void FontMetricsBlob::WriteString(const OString& text) {
+  const WideView units = text.Wide();
+  WriteBlock({reinterpret_cast<const uint8_t*>(units.data()), units.size() * sizeof(WCHAR)});
+}
+
+ByteView FontMetricsBlob::ReadBlock() {
+  uint32_t size = 0;
+  Read(size);
+  return ReadBytes(size);
+}
+
+OString FontMetricsBlob::ReadString(uint32_t code_page) {
+  const ByteView block = ReadBlock();
+  if (block.empty()) return {};
+  return {ByteReader(block).BoundedWideTextAt(0), code_page};
+}
+
+ByteView FontMetricsBlob::ReadBytes(size_t count) {
+  const ByteView bytes = ByteReader(bytes_).BytesAt(position_, count).value_or(ByteView());
+  position_ += bytes.size();
+  return bytes;
+}
+
+}  // namespace kestrun

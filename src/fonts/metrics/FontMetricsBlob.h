@@ -1,0 +1,41 @@
+#pragma once
+
+#include "foundation/containers/ByteReader.h"
+#include "foundation/text/OString.h"
+
+namespace kestrun {
+
+// The bytes in which the process remembers the font list of one printer. They never leave the
+// process. Reading beyond their end gives zeros and empty texts.
+class FontMetricsBlob {
+ public:
+  explicit FontMetricsBlob(const OString& printer_name) : key_(printer_name + ":FontMetrics") {}
+
+  // False when nothing is remembered.
+  bool Load();
+  // Nothing is remembered before this, so a list that is written in part does no harm.
+  void Store() const;
+
+  template <PlainData... T>
+  void Write(const T&... values) {
+    (AppendBytes(bytes_, BytesOf(values)), ...);
+  }
+  void WriteBlock(ByteView block);
+  void WriteString(const OString& text);
+
+  template <PlainData... T>
+  void Read(T&... values) {
+    ((values = ByteReader(ReadBytes(sizeof values)).PaddedAt<T>(0)), ...);
+  }
+  ByteView ReadBlock();
+  OString ReadString(uint32_t code_page = kAnsiCodePage);
+
+ private:
+  ByteView ReadBytes(size_t count);
+
+  OString key_;
+  Bytes bytes_;
+  size_t position_ = 0;
+};
+
+}  // namespace kestrun
