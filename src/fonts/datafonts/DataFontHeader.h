@@ -27,7 +27,7 @@ struct DataFontHeader {
   std::array<char, 32> face_name = {};  // never read: the name is a value of its own
   DataFontKind kind = DataFontKind::None;
   int32_t resolution = 300;  // at which the parameter block's dots are given
-  Flags<DataFontFlag> flags;
+  Flags<DataFontFlag> flags = {};
   uint16_t code_page = 0;
   std::array<uint8_t, 14> reserved = {};
 };

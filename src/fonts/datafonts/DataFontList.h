@@ -16,7 +16,8 @@ class DataFontList {
  public:
   DataFontList() { UpdateStamp(); }
 
-  // Replaces the list by the fonts in the printer's registry. Damaged entries are skipped.
+  // Replaces the list by the fonts in the printer's registry. Damaged entries are skipped. False,
+  // with the list empty, when the registry mutex could not be had.
   bool Load(const PrinterModel& model);
   // A font of the same name, whatever its case, gives up its place to the new one.
   void Add(std::shared_ptr<DataFont> font);

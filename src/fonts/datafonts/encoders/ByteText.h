@@ -38,4 +38,9 @@ inline std::string PadWithZeros(std::string text, size_t length) {
   return text;
 }
 
+inline std::string PadToMultiple(std::string text, size_t unit) {
+  text.insert(0, (unit - text.size() % unit) % unit, '0');
+  return text;
+}
+
 }  // namespace kestrun

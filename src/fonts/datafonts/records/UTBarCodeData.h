@@ -27,6 +27,13 @@ struct UTBarCodeData {
   }
   bool HasLeadingFnc1() const { return (options & kLeadingFnc1) != 0; }
 
+  // Wide to narrow, in hundredths.
+  int32_t GetRatio() const { return ratio_whole * 100 + ratio_hundredths; }
+  void SetRatio(uint32_t hundredths) {
+    ratio_whole = static_cast<uint16_t>(hundredths / 100);
+    ratio_hundredths = static_cast<uint16_t>(hundredths % 100);
+  }
+
   uint16_t size;         // of the head, and so the offset of the text
   uint16_t data_length;  // of the text with its NUL
   int32_t x;

@@ -1,0 +1,108 @@
+#include "fonts/datafonts/DataFontList.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "fonts/datafonts/DataFont_BarCode.h"
+#include "fonts/datafonts/DataFont_MagStripe.h"
+#include "fonts/datafonts/DataFont_RFID.h"
+#include "foundation/containers/ByteReader.h"
+#include "foundation/math/Crc32.h"
+#include "model/PrinterModel.h"
+#include "settings/printer/PrinterRegistry.h"
+
+namespace kestrun {
+namespace {
+
+constexpr char kDataFontsKey[] = "DATA:Data Fonts";
+
+// Null for a kind that is never stored, and for a block that the font refuses.
+std::shared_ptr<DataFont> CreateFontOfKind(DataFontKind kind, ByteView block) {
+  switch (kind) {
+    case DataFontKind::BarCode:
+    case DataFontKind::BarCode2D: {
+      auto font = std::make_shared<DataFont_BarCode>();
+      return font->SetParameters(kind, block) ? font : nullptr;
+    }
+    case DataFontKind::RFID: {
+      auto font = std::make_shared<DataFont_RFID>();
+      return font->SetHeader(block) ? font : nullptr;
+    }
+    case DataFontKind::MagStripe: {
+      auto font = std::make_shared<DataFont_MagStripe>();
+      return font->SetTrackFormat(block) ? font : nullptr;
+    }
+    default: return nullptr;
+  }
+}
+
+Bytes ReadBinaryValue(const ORegistry& registry, const OString& path) {
+  const int32_t size = registry.GetValueSize(path);
+  if (size <= 0) return {};
+  Bytes value(size);
+  value.resize(std::max(registry.GetBinary(path, value), 0));
+  return value;
+}
+
+std::shared_ptr<DataFont> ReadStoredFont(const ORegistry& registry, const OString& key) {
+  const Bytes value = ReadBinaryValue(registry, key + "/Data");
+  const ByteReader reader(value);
+  const std::optional<DataFontHeader> header = reader.At<DataFontHeader>(0);
+  if (!header) return nullptr;
+  std::shared_ptr<DataFont> font = CreateFontOfKind(header->kind, reader.TailAt(sizeof *header));
+  if (!font) return nullptr;
+  font->ReadHeader(*header);
+  font->SetName(registry.GetString(key + "/Name"));
+  return font;
+}
+
+}  // namespace
+
+bool DataFontList::Load(const PrinterModel& model) {
+  const OAutoLock list_lock(lock_);
+  PrinterRegistry registry = model.GetPrinterRegistry();
+  DeleteAll();
+
+  const OAutoLock registry_lock(registry.GetMutex());
+  registry.SetBasePath(kDataFontsKey);
+  const std::optional<OStringArray> keys =
+      registry_lock.IsLocked() ? registry.GetSubKeyNames(kDataFontsKey) : std::nullopt;
+  for (const OString& key : keys.value_or(OStringArray())) {
+    if (std::shared_ptr<DataFont> font = ReadStoredFont(registry, ORegistry::EscapeName(key))) {
+      font->ApplyModelCapabilities(model);
+      Add(std::move(font));
+    }
+  }
+  UpdateStamp();
+  return registry_lock.IsLocked();
+}
+
+void DataFontList::Add(std::shared_ptr<DataFont> font) {
+  const auto namesake = std::find_if(fonts_.begin(), fonts_.end(), [&](const auto& listed) {
+    return listed->GetName().EqualsNoCase(font->GetName());
+  });
+  if (namesake != fonts_.end()) {
+    *namesake = std::move(font);
+  } else {
+    fonts_.push_back(std::move(font));
+  }
+}
+
+void DataFontList::AddUtilityFont(UtilityFontType subtype) {
+  fonts_.push_back(std::make_shared<DataFont_Utility>(subtype));
+}
+
+uint32_t DataFontList::ComputeStamp(uint32_t seed) const {
+  Crc32 crc(seed);
+  for (const std::shared_ptr<DataFont>& font : fonts_) {
+    crc.UpdateString(font->GetName());
+    const ByteView parameters = font->GetParameters();
+    if (parameters.empty()) continue;
+    crc.Update(BytesOf(font->WriteHeader())).Update(parameters);
+    // Both kinds of bar code font count with a block of the larger size.
+    if (font->IsTwoDimensional()) crc.Update(Bytes(sizeof(UTBarCodeData) - parameters.size()));
+  }
+  return crc.GetValue();
+}
+
+}  // namespace kestrun
