@@ -16,4 +16,19 @@ FaultTranslator SetFaultTranslator(FaultTranslator translator) noexcept;
 // report its next overflow after this.
 void RecoverFromFault(DWORD code) noexcept;
 
+// Keeps a vectored exception handler installed, and never beyond the unloading of the driver.
+class VectoredHandler {
+ public:
+  explicit VectoredHandler(PVECTORED_EXCEPTION_HANDLER handler)
+      : registration_(AddVectoredExceptionHandler(/*first=*/1, handler)) {}
+  VectoredHandler(const VectoredHandler&) = delete;
+  VectoredHandler& operator=(const VectoredHandler&) = delete;
+  ~VectoredHandler() {
+    if (registration_ != nullptr) RemoveVectoredExceptionHandler(registration_);
+  }
+
+ private:
+  void* const registration_;
+};
+
 }  // namespace kestrun

@@ -21,6 +21,9 @@ struct CrashInfo {
 const CrashInfo* SetCrashInfo(uint32_t line, std::string_view function, std::string_view file,
                               std::string_view message = {});
 
+// The crash record that a structured exception of the calling thread carries, or null.
+const CrashInfo* FindCrashInfo(const EXCEPTION_RECORD& record);
+
 // An error with a Windows error code, thrown by the driver or made from a structured exception.
 class OException {
  public:
@@ -39,6 +42,9 @@ class OException {
   OException(const OException&) = default;
   OException& operator=(const OException&) = default;
   virtual ~OException() = default;
+
+  // What Windows is told for `code`.
+  static DWORD ToSystemError(int32_t code) { return code > 0 ? code : ERROR_INTERNAL_ERROR; }
 
   int32_t GetCode() const { return code_; }
   const std::string& GetText() const { return message_; }

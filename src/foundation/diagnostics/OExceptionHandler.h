@@ -29,7 +29,7 @@ class OExceptionHandler {
         flags_(flags) {}
   OExceptionHandler(const OExceptionHandler&) = delete;
   OExceptionHandler& operator=(const OExceptionHandler&) = delete;
-  virtual ~OExceptionHandler() { SetFaultTranslator(previous_translator_); }
+  virtual ~OExceptionHandler();
 
   // Without a log, reports are dropped.
   void SetEventLog(StdKestrun::shared_ptr<OEventLog> log) { log_ = std::move(log); }

@@ -10,7 +10,7 @@ namespace kestrun {
 int32_t DaysSince1980(int32_t month, int32_t day, int32_t year);
 // The length of the month before `month`; 31 when that is no month.
 int32_t DaysInPreviousMonth(int32_t month, int32_t year);
-// Formats as strftime does; empty when the text would exceed 127 characters.
+// Formats as strftime does. Empty for an impossible month or weekday, or more than 127 characters.
 OString FormatSystemTime(const SYSTEMTIME& time, const OString& format);
 
 }  // namespace kestrun

@@ -33,6 +33,7 @@ class OFile final : public OCore::OStream {
   bool IsOpen() const { return handle_ != nullptr; }
   const OString& GetPath() const { return path_; }
 
+  uint32_t Write(ByteView bytes) override;
   // The number of bytes read. Bytes that wait to be written are not flushed first.
   uint32_t Read(ByteSpan buffer);
   // `origin` is FILE_BEGIN, FILE_CURRENT or FILE_END. The new position, or

@@ -63,6 +63,8 @@ class ORegistry {
   // The size written, or -1.
   int32_t WriteValue(const OString& path, ByteView data, DWORD type) const;
 
+  // The bytes that a REG_SZ value stores for `text`. They last as long as the text does.
+  static ByteView StringBytes(const OString& text);
   OString GetString(const OString& path, const OString& fallback = {}) const;
   bool SetString(const OString& path, const OString& text) const;
   // Nothing for a list of more than 8192 bytes.
@@ -94,6 +96,7 @@ class ORegistry {
     OString name;
   };
 
+  bool Delete(const ValuePath& path, bool recursive) const;
   std::optional<OpenValue> OpenValuePath(const OString& path, bool create) const;
   std::optional<Bytes> ReadBytes(const OString& path, size_t limit) const;
 

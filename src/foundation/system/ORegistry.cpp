@@ -1,0 +1,227 @@
+// Paths and keys.
+#include "foundation/system/ORegistry.h"
+
+#include <algorithm>
+
+namespace kestrun {
+namespace {
+
+struct RootAlias {
+  WideView alias;
+  WideView expansion;
+};
+
+constexpr RootAlias kRootAliases[] = {
+    {TEXT("CLASSES_ROOT:"), TEXT("0:")},
+    {TEXT("CURRENT_USER:"), TEXT("1:")},
+    {TEXT("LOCAL_MACHINE:"), TEXT("2:")},
+    {TEXT("USERS:"), TEXT("3:")},
+    {TEXT("USER:"), TEXT("1:SOFTWARE/Kestrun/Drivers")},
+    {TEXT("LOCAL:"), TEXT("2:SOFTWARE/Kestrun/Drivers")},
+    {TEXT("GLOBAL:"), TEXT("2:SOFTWARE/Kestrun/Drivers/Global Settings")},
+    {TEXT("CONTROL:"), TEXT("2:SYSTEM/CurrentControlSet/Control")},
+    {TEXT("PRINT:"), TEXT("2:SYSTEM/CurrentControlSet/Control/Print")},
+    {TEXT("ENUM:"), TEXT("2:SYSTEM/CurrentControlSet/Enum")},
+};
+
+// Empty for a character that stands for itself.
+WideView EscapeOf(WCHAR c) {
+  switch (c) {
+    case '%': return TEXT("%25");
+    case '/': return TEXT("%2F");
+    case ':': return TEXT("%3A");
+    default: return {};
+  }
+}
+
+// Anything that is no decimal digit is read as a letter.
+int DigitValue(WCHAR c) { return IsAsciiDigit(c) ? c - '0' : (c & 0xF) + 9; }
+
+WideString Unescape(WideView name) {
+  constexpr size_t kEscapeLength = 3;
+  WideString plain;
+  plain.reserve(name.size());
+  for (size_t at = name.find('%'); at != name.npos && name.size() - at >= kEscapeLength;
+       at = name.find('%')) {
+    const auto byte = static_cast<char>(DigitValue(name[at + 1]) * 16 | DigitValue(name[at + 2]));
+    plain.append(name.substr(0, at)).append(OString(byte).Wide());
+    name.remove_prefix(at + kEscapeLength);
+  }
+  plain += name;
+  return plain;
+}
+
+// Spells doubled characters as escapes, and backslashes as slashes.
+WideString Normalize(WideView path) {
+  WideString normal;
+  normal.reserve(path.size());
+  for (size_t i = 0; i < path.size(); ++i) {
+    const bool doubled = i + 1 < path.size() && path[i + 1] == path[i];
+    if (doubled && !EscapeOf(path[i]).empty()) {
+      normal += EscapeOf(path[i++]);
+    } else {
+      normal += path[i] == '\\' ? TEXT('/') : path[i];
+    }
+  }
+  return normal;
+}
+
+bool HasRoot(WideView path) {
+  const size_t colon = path.find(':');
+  return colon != path.npos && colon > 0;
+}
+
+void TrimTrailing(WideString& text, WCHAR c) { text.erase(text.find_last_not_of(c) + 1); }
+
+WideString FullPath(WideView base_path, WideView path) {
+  WideString relative = Normalize(path);
+  if (HasRoot(relative)) return relative;
+  WideString full = Normalize(base_path);
+  TrimTrailing(full, '/');
+  if (!relative.empty() && !full.empty() && full.back() != ':') full += '/';
+  return full + relative;
+}
+
+// A root that is no number, such as a misspelt alias, must not be taken for root 0.
+HKEY RootKeyOf(WideView root) {
+  const HKEY roots[] = {HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS};
+  root.remove_prefix(std::min(root.find_first_not_of(TEXT(" \t")), root.size()));
+  const bool negative = root.starts_with('-');
+  if (negative || root.starts_with('+')) root.remove_prefix(1);
+  if (root.empty() || !IsAsciiDigit(root.front())) return nullptr;
+  size_t number = 0;
+  for (; !root.empty() && IsAsciiDigit(root.front()); root.remove_prefix(1)) {
+    number = number * 10 + (root.front() - '0');
+    if (number >= std::size(roots)) return nullptr;
+  }
+  return negative && number != 0 ? nullptr : roots[number];
+}
+
+OString SubKeyPath(const ORegistry::ValuePath& path) {
+  return path.key + TEXT('/') + ORegistry::EscapeName(path.name);
+}
+
+OStringArray ListSubKeys(const RegistryKey& key) {
+  OStringArray names;
+  WCHAR name[MAX_PATH + 1];
+  for (DWORD index = 0; RegEnumKeyW(key.get(), index, name, std::size(name)) == ERROR_SUCCESS;
+       ++index) {
+    names.Add(name);
+  }
+  names.Sort();
+  return names;
+}
+
+}  // namespace
+
+void ORegistry::SetView(RegistryView view) {
+  switch (view) {
+    case RegistryView::Bits32: view_flags_ = KEY_WOW64_32KEY; break;
+    case RegistryView::Bits64: view_flags_ = KEY_WOW64_64KEY; break;
+    default: view_flags_ = 0;
+  }
+}
+
+OString ORegistry::EscapeName(const OString& name) {
+  if (name.Wide().find_first_of(TEXT("%/:")) == WideView::npos) return name;
+  WideString escaped;
+  for (const WCHAR& c : name.Wide()) escaped += EscapeOf(c).empty() ? WideView(&c, 1) : EscapeOf(c);
+  return escaped;
+}
+
+OString ORegistry::UnescapeName(const OString& name) { return Unescape(name.Wide()); }
+
+void ORegistry::ReplaceRootPrefix(OString& path, WideView alias, WideView expansion) {
+  const WideView text = path.Wide();
+  const size_t colon = alias.find(':');
+  if (text.size() == alias.size() && StringCompareNoCase(text, alias) == 0) {
+    path = expansion;
+  } else if (colon == alias.npos) {
+    path.ReplaceWide(alias, expansion);
+  } else if (StringCompareNoCase(text.substr(0, colon + 1), alias) == 0) {
+    WideString expanded(expansion);
+    if (!expansion.ends_with('/') && !expansion.ends_with(':')) expanded += '/';
+    path = expanded.append(text.substr(colon + 1));
+  }
+}
+
+void ORegistry::ResolvePath(OString& path) const {
+  for (const RootAlias& rule : kRootAliases) ReplaceRootPrefix(path, rule.alias, rule.expansion);
+}
+
+std::optional<ORegistry::ValuePath> ORegistry::SplitValuePath(const OString& base_path,
+                                                              const OString& path) const {
+  const WideString full_path = FullPath(base_path.Wide(), path.Wide());
+  const WideView full = full_path;
+  const size_t last = full.find_last_of(TEXT(":/"));
+  if (last == full.npos) return std::nullopt;
+  ValuePath split;
+  if (path.IsEmpty()) {
+    split.key = full;
+  } else {
+    split.key = full.substr(0, full[last] == ':' ? last + 1 : last);
+    split.name = Unescape(full.substr(last + 1));
+  }
+  ResolvePath(split.key);
+  return split;
+}
+
+std::optional<ORegistry::RootPath> ORegistry::SplitRootPath(const OString& key_path) {
+  const WideView path = key_path.Wide();
+  if (!HasRoot(path)) return std::nullopt;
+  const size_t colon = path.find(':');
+  const HKEY root = RootKeyOf(path.substr(0, colon));
+  WideString names(path.substr(colon + 1));
+  std::replace(names.begin(), names.end(), TEXT('/'), TEXT('\\'));
+  names = Unescape(names);
+  TrimTrailing(names, '\\');
+  if (root == nullptr || names.empty()) return std::nullopt;
+  return RootPath{root, names};
+}
+
+RegistryKey ORegistry::OpenKey(const OString& key_path, bool create) const {
+  const std::optional<RootPath> path = SplitRootPath(key_path);
+  if (!path) return nullptr;
+  const WCHAR* const sub_key = path->sub_key.GetWideText();
+  const REGSAM read_only = KEY_READ | view_flags_;
+  const REGSAM read_write = read_only | KEY_WRITE;
+  HKEY key = nullptr;
+  const bool opened =
+      RegOpenKeyExW(path->root, sub_key, 0, read_write, &key) == ERROR_SUCCESS ||
+      RegOpenKeyExW(path->root, sub_key, 0, read_only, &key) == ERROR_SUCCESS ||
+      (create && RegCreateKeyExW(path->root, sub_key, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                 read_write, nullptr, &key, nullptr) == ERROR_SUCCESS);
+  return RegistryKey(opened ? key : nullptr);
+}
+
+std::optional<OStringArray> ORegistry::GetSubKeyNames(const OString& key_path) const {
+  const std::optional<ValuePath> split = SplitValuePath(key_path, {});
+  const RegistryKey key = split ? OpenKey(split->key, /*create=*/false) : nullptr;
+  if (!key) return std::nullopt;
+  return ListSubKeys(key);
+}
+
+bool ORegistry::QueryKeyInfo(const OString& path) const {
+  const std::optional<ValuePath> split = SplitValuePath(base_path_, path);
+  return split && OpenKey(SubKeyPath(*split), /*create=*/false);
+}
+
+bool ORegistry::DeleteKey(const OString& path, bool recursive) const {
+  const std::optional<ValuePath> split = SplitValuePath(base_path_, path);
+  return split && Delete(*split, recursive);
+}
+
+bool ORegistry::Delete(const ValuePath& path, bool recursive) const {
+  const RegistryKey parent = OpenKey(path.key, /*create=*/false);
+  if (!parent) return false;
+  // With an empty name both are the same key, and Windows deletes that.
+  const OString key_path = path.name.IsEmpty() ? path.key : SubKeyPath(path);
+  const RegistryKey key = OpenKey(key_path, /*create=*/false);
+  if (!key) return RegDeleteValueW(parent.get(), path.name.GetWideText()) == ERROR_SUCCESS;
+  if (recursive) {
+    for (const OString& name : ListSubKeys(key)) Delete({key_path, name}, recursive);
+  }
+  return RegDeleteKeyW(parent.get(), path.name.GetWideText()) == ERROR_SUCCESS;
+}
+
+}  // namespace kestrun

@@ -1,0 +1,144 @@
+// The typed values of ORegistry.
+#include "foundation/containers/ByteReader.h"
+#include "foundation/system/ORegistry.h"
+
+namespace kestrun {
+namespace {
+
+constexpr int32_t kFailed = -1;
+constexpr size_t kScratchBytes = 8192;
+constexpr size_t kMaxStringBytes = 131070;
+constexpr size_t kMaxStringListBytes = 8192;
+
+template <PlainData T>
+std::optional<T> ReadExactly(const ORegistry& registry, const OString& path) {
+  T value{};
+  if (registry.ReadValue(path, WritableBytesOf(value)) != int32_t{sizeof value})
+    return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<ORegistry::OpenValue> ORegistry::OpenValuePath(const OString& path,
+                                                             bool create) const {
+  const std::optional<ValuePath> split = SplitValuePath(base_path_, path);
+  RegistryKey key = split ? OpenKey(split->key, create) : nullptr;
+  if (!key) return std::nullopt;
+  return OpenValue{std::move(key), split->name};
+}
+
+// Nothing when the value is absent or has more than `limit` bytes.
+std::optional<Bytes> ORegistry::ReadBytes(const OString& path, size_t limit) const {
+  const std::optional<OpenValue> value = OpenValuePath(path, /*create=*/false);
+  if (!value) return std::nullopt;
+  DWORD size = kScratchBytes;
+  const auto query = [&](uint8_t* buffer) {
+    return RegQueryValueExW(value->key.get(), value->name.GetWideText(), nullptr, nullptr, buffer,
+                            &size);
+  };
+  uint8_t scratch[kScratchBytes];
+  const LSTATUS status = query(scratch);
+  if (size > limit) return std::nullopt;
+  if (status == ERROR_SUCCESS) return Bytes(scratch, scratch + size);
+  if (status != ERROR_MORE_DATA) return std::nullopt;
+  Bytes bytes(size);
+  if (query(bytes.data()) != ERROR_SUCCESS) return std::nullopt;
+  bytes.resize(size);
+  return bytes;
+}
+
+int32_t ORegistry::ReadValue(const OString& path, ByteSpan buffer) const {
+  const std::optional<Bytes> bytes = ReadBytes(path, buffer.size());
+  return bytes && StoreBytes(buffer, 0, *bytes) ? static_cast<int32_t>(bytes->size()) : kFailed;
+}
+
+int32_t ORegistry::WriteValue(const OString& path, ByteView data, DWORD type) const {
+  const std::optional<OpenValue> value = OpenValuePath(path, /*create=*/true);
+  const bool written =
+      value && RegSetValueExW(value->key.get(), value->name.GetWideText(), 0, type, data.data(),
+                              static_cast<DWORD>(data.size())) == ERROR_SUCCESS;
+  return written ? static_cast<int32_t>(data.size()) : kFailed;
+}
+
+OString ORegistry::GetString(const OString& path, const OString& fallback) const {
+  std::optional<Bytes> bytes = ReadBytes(path, kMaxStringBytes);
+  if (!bytes || bytes->empty()) return fallback;
+  // An odd byte at the end is the low half of a character.
+  if (bytes->size() % sizeof(WCHAR) != 0) bytes->push_back(0);
+  return ByteReader(*bytes).BoundedWideTextAt(0);
+}
+
+ByteView ORegistry::StringBytes(const OString& text) {
+  const WideView units = text.Wide();
+  return {reinterpret_cast<const uint8_t*>(units.data()), (units.size() + 1) * sizeof(WCHAR)};
+}
+
+bool ORegistry::SetString(const OString& path, const OString& text) const {
+  return WriteValue(path, StringBytes(text), REG_SZ) != kFailed;
+}
+
+std::optional<OStringArray> ORegistry::GetStringList(const OString& path) const {
+  const std::optional<Bytes> bytes = ReadBytes(path, kMaxStringListBytes);
+  if (!bytes || bytes->empty()) return std::nullopt;
+  OStringArray texts;
+  texts.FromBytes(*bytes);
+  return texts;
+}
+
+bool ORegistry::SetStringList(const OString& path, const OStringArray& texts) const {
+  return WriteValue(path, texts.ToBytes(), REG_MULTI_SZ) != kFailed;
+}
+
+std::optional<uint32_t> ORegistry::QueryDword(const OString& path) const {
+  return ReadExactly<uint32_t>(*this, path);
+}
+
+uint32_t ORegistry::GetDword(const OString& path, uint32_t fallback) const {
+  return QueryDword(path).value_or(fallback);
+}
+
+uint32_t ORegistry::GetBinaryDword(const OString& path, uint32_t fallback) const {
+  return GetDword(path, fallback);
+}
+
+uint16_t ORegistry::GetWord(const OString& path, uint16_t fallback) const {
+  return static_cast<uint16_t>(GetDword(path, fallback));
+}
+
+bool ORegistry::SetDword(const OString& path, uint32_t value) const {
+  return WriteValue(path, BytesOf(value), REG_DWORD) != kFailed;
+}
+
+bool ORegistry::SetInt(const OString& path, int32_t value) const {
+  return SetDword(path, static_cast<uint32_t>(value));
+}
+
+bool ORegistry::SetWord(const OString& path, uint16_t value) const { return SetDword(path, value); }
+
+uint8_t ORegistry::GetBool(const OString& path, uint8_t fallback) const {
+  return ReadExactly<uint8_t>(*this, path).value_or(fallback);
+}
+
+bool ORegistry::SetBool(const OString& path, uint8_t value) const {
+  return SetBinary(path, BytesOf(value)) != kFailed;
+}
+
+int32_t ORegistry::SetBinary(const OString& path, ByteView data) const {
+  return WriteValue(path, data, REG_BINARY);
+}
+
+std::optional<uint32_t> ORegistry::QueryValueSize(const OString& path) const {
+  const std::optional<OpenValue> value = OpenValuePath(path, /*create=*/false);
+  DWORD size = 0;
+  const bool found = value && RegQueryValueExW(value->key.get(), value->name.GetWideText(), nullptr,
+                                               nullptr, nullptr, &size) == ERROR_SUCCESS;
+  return found ? std::optional<uint32_t>(size) : std::nullopt;
+}
+
+int32_t ORegistry::GetValueSize(const OString& path) const {
+  const std::optional<uint32_t> size = QueryValueSize(path);
+  return size ? static_cast<int32_t>(*size) : kFailed;
+}
+
+}  // namespace kestrun
