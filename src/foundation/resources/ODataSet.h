@@ -45,11 +45,15 @@ class ODataSet {
   void DeleteAllSets();
 
  private:
+  OString GetSourceName() const { return path_.Left(source_length_); }
+  OString GetSectionName() const { return path_.Mid(source_length_ + 1); }
+  void Select(OString path, int source_length);
   OPropertySet ParseSet() const;
 
   OResourceFile* archive_ = nullptr;
-  OString source_name_;
-  OString section_name_;
+  // The selection as "Source:Section", which is also its key among the parsed sets.
+  OString path_ = ":";
+  int source_length_ = 0;
   OStringMap<std::unique_ptr<OPropertySet>> sets_;
   const OPropertySet* current_ = nullptr;  // Null until the selected section is read.
 };

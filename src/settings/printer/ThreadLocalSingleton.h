@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <list>
 #include <mutex>
 #include <new>
@@ -16,9 +17,10 @@ class ThreadLocalSingleton {
   // Made on first use. Throws std::bad_alloc when the system has no room for it.
   static T& Instance() {
     Slot& slot = GetSlot();
-    if (void* instance = TlsGetValue(slot.index)) return *static_cast<T*>(instance);
+    if (T* own = slot.GetOwn()) return *own;
 
     const std::lock_guard lock(slot.mutex);
+    if (slot.index == TLS_OUT_OF_INDEXES) slot.index = TlsAlloc();
     T& instance = slot.instances.emplace_back();
     if (TlsSetValue(slot.index, &instance)) return instance;
     slot.instances.pop_back();
@@ -28,7 +30,7 @@ class ThreadLocalSingleton {
   // Deletes the calling thread's T, if it has one.
   static void DeleteInstance() {
     Slot& slot = GetSlot();
-    const void* own = TlsGetValue(slot.index);
+    const T* own = slot.GetOwn();
     if (!own || !TlsSetValue(slot.index, nullptr)) return;
     const std::lock_guard lock(slot.mutex);
     slot.instances.remove_if([own](const T& instance) { return &instance == own; });
@@ -37,10 +39,16 @@ class ThreadLocalSingleton {
  private:
   // Owns the objects, so that those of threads still running go when the DLL is unloaded.
   struct Slot {
-    ~Slot() { TlsFree(index); }
+    ~Slot() {
+      if (index != TLS_OUT_OF_INDEXES) TlsFree(index);
+    }
 
-    const DWORD index = TlsAlloc();
-    std::mutex mutex;
+    T* GetOwn() const {
+      return index == TLS_OUT_OF_INDEXES ? nullptr : static_cast<T*>(TlsGetValue(index));
+    }
+
+    std::atomic<DWORD> index = TLS_OUT_OF_INDEXES;
+    std::mutex mutex;  // Guards `instances`, and the setting of `index`.
     std::list<T> instances;
   };
 

@@ -1,0 +1,140 @@
+#include "foundation/resources/ZipArchive.h"
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include "foundation/containers/ByteReader.h"
+
+namespace kestrun {
+namespace {
+
+#pragma pack(push, 2)
+
+struct EndRecord {
+  static constexpr uint32_t kSignature = 0x06054B50;
+
+  uint32_t signature;
+  uint16_t unused1[3];
+  uint16_t entry_count;
+  uint32_t unused2;
+  uint32_t directory_offset;
+  uint16_t unused3;
+};
+static_assert(sizeof(EndRecord) == 22 && offsetof(EndRecord, directory_offset) == 16);
+
+struct CentralHeader {
+  static constexpr uint32_t kSignature = 0x02014B50;
+
+  uint32_t signature;
+  uint16_t unused1[12];
+  uint16_t name_length;
+  uint16_t extra_length;
+  uint16_t comment_length;
+  uint16_t unused2[4];
+  uint32_t header_offset;
+};
+static_assert(sizeof(CentralHeader) == 46 && offsetof(CentralHeader, name_length) == 28);
+
+enum class Method : uint16_t { Stored = 0, Deflated = 8 };
+
+struct LocalHeader {
+  static constexpr uint32_t kSignature = 0x04034B50;
+
+  uint32_t signature;
+  uint16_t unused1[2];
+  Method method;
+  uint16_t unused2[4];
+  uint32_t compressed_size;
+  uint32_t uncompressed_size;
+  uint16_t name_length;
+  uint16_t extra_length;
+};
+static_assert(sizeof(LocalHeader) == 30 && offsetof(LocalHeader, compressed_size) == 18);
+
+#pragma pack(pop)
+
+// No deflate stream expands more than this, so a larger claim is refused before memory is taken.
+constexpr uint64_t kMaxDeflateRatio = 1032;
+
+template <typename Record>
+std::optional<Record> ReadSigned(ByteReader& reader) {
+  const std::optional<Record> record = reader.Read<Record>();
+  return record && record->signature == Record::kSignature ? record : std::nullopt;
+}
+
+template <typename Record>
+std::optional<Record> ParseSigned(const std::optional<Bytes>& bytes) {
+  if (!bytes) return std::nullopt;
+  ByteReader reader(*bytes);
+  return ReadSigned<Record>(reader);
+}
+
+}  // namespace
+
+ZipArchive::ZipArchive(const OString& path)
+    : file_(path, OFile::ReadAccess | OFile::ShareRead), size_(file_.GetSize()) {
+  // Too large to seek in, or the size is unknown.
+  if (size_ > INT32_MAX) size_ = 0;
+}
+
+std::vector<ZipArchive::Entry> ZipArchive::ReadDirectory() {
+  if (size_ < sizeof(EndRecord)) return {};
+  const auto end = ParseSigned<EndRecord>(ReadAt(size_ - sizeof(EndRecord), sizeof(EndRecord)));
+  if (!end || end->directory_offset > size_) return {};
+  const auto directory = ReadAt(end->directory_offset, size_ - end->directory_offset);
+  if (!directory) return {};
+
+  std::vector<Entry> entries;
+  ByteReader reader(*directory);
+  while (entries.size() < end->entry_count) {
+    const auto header = ReadSigned<CentralHeader>(reader);
+    const auto name = header ? reader.ReadBytes(header->name_length) : std::nullopt;
+    if (!name) break;
+    entries.push_back({AsText(*name), header->header_offset});
+    if (!reader.ReadBytes(size_t{header->extra_length} + header->comment_length)) break;
+  }
+  return entries;
+}
+
+std::optional<Bytes> ZipArchive::ReadContents(uint32_t header_offset) {
+  const auto header = ParseSigned<LocalHeader>(ReadAt(header_offset, sizeof(LocalHeader)));
+  if (!header) return std::nullopt;
+  const uint64_t data_offset =
+      header_offset + sizeof(LocalHeader) + header->name_length + header->extra_length;
+  std::optional<Bytes> data = ReadAt(data_offset, header->compressed_size);
+  if (!data) return std::nullopt;
+
+  if (header->method == Method::Deflated) return InflateRaw(*data, header->uncompressed_size);
+  if (header->method == Method::Stored && data->size() == header->uncompressed_size) return data;
+  return std::nullopt;
+}
+
+std::optional<Bytes> ZipArchive::ReadAt(uint64_t offset, uint64_t count) {
+  if (offset + count > size_) return std::nullopt;
+  if (file_.Seek(static_cast<int32_t>(offset), FILE_BEGIN) != offset) return std::nullopt;
+  Bytes bytes(count);
+  if (file_.Read(bytes) != count) return std::nullopt;
+  return bytes;
+}
+
+std::optional<Bytes> InflateRaw(ByteView compressed, uint32_t size) {
+  if (size > compressed.size() * kMaxDeflateRatio) return std::nullopt;
+  // The spare byte shows up a stream that is longer than declared.
+  Bytes contents(size_t{size} + 1);
+
+  z_stream stream{};
+  if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return std::nullopt;
+  stream.next_in = compressed.data();
+  stream.avail_in = static_cast<uInt>(compressed.size());
+  stream.next_out = contents.data();
+  stream.avail_out = static_cast<uInt>(contents.size());
+  const int result = inflate(&stream, Z_FINISH);
+  inflateEnd(&stream);
+
+  const bool ended = result == Z_STREAM_END || (result == Z_BUF_ERROR && stream.avail_in == 0);
+  if (!ended || stream.total_out != size) return std::nullopt;
+  contents.pop_back();
+  return contents;
+}
+
+}  // namespace kestrun

@@ -1,0 +1,125 @@
+#include "settings/printer/DriverSettings.h"
+
+#include <optional>
+
+#include "foundation/resources/OPropertySet.h"
+#include "foundation/system/OCriticalSection.h"
+#include "settings/printer/PrinterRegistry.h"
+
+namespace kestrun {
+
+// The cache behind a DriverSettings. Numbers and flags are kept as decimal text.
+class DriverSettingsCore {
+ public:
+  void SetPrinter(const PrinterRegistry& registry) {
+    const OAutoLock lock(lock_);
+    values_.RemoveAll();
+    registry_.emplace(registry).SetBasePath("Settings:");
+  }
+
+  // The key's value, which `read` takes from the registry the first time. Nothing, and nothing is
+  // remembered, while no printer is set or the registry's mutex cannot be had.
+  template <typename Reader>
+  std::optional<OString> Get(const OString& key, Reader read) {
+    const OAutoLock lock(lock_);
+    if (const OString* value = values_.Find(key)) return *value;
+    if (!registry_) return std::nullopt;
+    const OAutoLock registry_lock(registry_->GetMutex());
+    if (!registry_lock.IsLocked()) return std::nullopt;
+    return values_.SetAt(key, read(*registry_));
+  }
+
+ private:
+  OCriticalSection lock_;  // Guards what follows.
+  std::optional<PrinterRegistry> registry_;
+  OPropertySet values_;
+};
+
+DriverSettings::DriverSettings() : core_(std::make_unique<DriverSettingsCore>()) {}
+
+DriverSettings::DriverSettings(const PrinterRegistry& registry) : DriverSettings() {
+  SetPrinter(registry);
+}
+
+DriverSettings::~DriverSettings() = default;
+
+void DriverSettings::SetPrinter(const PrinterRegistry& registry) { core_->SetPrinter(registry); }
+
+OString DriverSettings::GetString(const OString& key, const OString& default_value) const {
+  const auto read = [&](const ORegistry& registry) {
+    return registry.GetString(key, default_value);
+  };
+  return core_->Get(key, read).value_or(default_value);
+}
+
+int32_t DriverSettings::GetDword(const OString& key) const {
+  const auto text = core_->Get(key, [&](const ORegistry& registry) {
+    return OString::FromInt(static_cast<int32_t>(registry.GetDword(key, 0)));
+  });
+  return text ? text->ToInt() : 0;
+}
+
+bool DriverSettings::GetBool(const OString& key, bool default_value) const {
+  const auto text = core_->Get(key, [&](const ORegistry& registry) {
+    return OString::FromInt(registry.GetBool(key, default_value) != 0);
+  });
+  return text ? text->ToInt() != 0 : default_value;
+}
+
+char DriverSettings::GetFunctionCharacter() const {
+  return *GetString("Function Character", "^").GetNarrowText();
+}
+
+bool DriverSettings::GetDisableCopiesLimit() const {
+  return GetBool("Disable Copies Limit", false);
+}
+
+bool DriverSettings::GetDataFontsOfficeCompatibility() const {
+  return GetBool("Data Fonts/Office Compatibility", true);
+}
+
+bool DriverSettings::GetDisableUserDefinedPaperSize() const {
+  return GetBool("Disable User Defined PaperSize", false);
+}
+
+bool DriverSettings::GetDisableSharedPaperSize() const {
+  return GetBool("Disable Shared PaperSize", false);
+}
+
+bool DriverSettings::GetSpecificationsOverride() const {
+  return GetBool("Specifications/Override", false);
+}
+
+int32_t DriverSettings::GetSpecificationsXResolution() const {
+  return GetDword("Specifications/X Resolution");
+}
+
+int32_t DriverSettings::GetSpecificationsYResolution() const {
+  return GetDword("Specifications/Y Resolution");
+}
+
+int32_t DriverSettings::GetSpecificationsPrintableWidth() const {
+  return GetDword("Specifications/Printable Width");
+}
+
+int32_t DriverSettings::GetSpecificationsTracking() const {
+  return GetDword("Specifications/Tracking");
+}
+
+int32_t DriverSettings::GetSpecificationsMinimumPageWidth() const {
+  return GetDword("Specifications/Minimum Page Width");
+}
+
+int32_t DriverSettings::GetSpecificationsMaximumPageWidth() const {
+  return GetDword("Specifications/Maximum Page Width");
+}
+
+int32_t DriverSettings::GetSpecificationsMinimumPageLength() const {
+  return GetDword("Specifications/Minimum Page Length");
+}
+
+int32_t DriverSettings::GetSpecificationsMaximumPageLength() const {
+  return GetDword("Specifications/Maximum Page Length");
+}
+
+}  // namespace kestrun

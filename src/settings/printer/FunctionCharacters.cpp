@@ -1,0 +1,145 @@
+#include "settings/printer/FunctionCharacters.h"
+
+#include <iterator>
+#include <optional>
+
+#include "foundation/system/OFile.h"
+#include "foundation/text/CharacterSets.h"
+
+namespace kestrun {
+namespace {
+
+// Ends a chain of files that include one another.
+constexpr int kMaxInclusions = 16;
+
+// By code.
+constexpr std::string_view kControlNames[] = {
+    "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",
+    "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
+    "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US",  "SP",
+};
+
+std::optional<char> FindControlCode(std::string_view name) {
+  for (size_t code = 0; code < std::size(kControlNames); ++code) {
+    if (StringCompareNoCase(name, kControlNames[code]) == 0) return static_cast<char>(code);
+  }
+  if (StringCompareNoCase(name, "DEL") == 0) return '\x7F';
+  return std::nullopt;
+}
+
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+
+// What is no hexadecimal digit is computed all the same.
+int HexDigitValue(char c) { return IsAsciiDigit(c) ? c - '0' : (c & 0x0F) + 9; }
+
+// One walk through a text.
+class Expander {
+ public:
+  Expander(std::string_view text, char function_character, uint32_t code_page)
+      : rest_(text), function_character_(function_character), code_page_(code_page) {}
+
+  std::string Run() && {
+    output_.reserve(rest_.size());
+    while (!rest_.empty()) {
+      const char c = Take();
+      if (IsLineBreak(c) && DropsLineBreak()) continue;
+      if (c != function_character_) {
+        Emit(c);
+      } else if (!rest_.empty()) {
+        ExpandSequence(Take());
+      }
+    }
+    return std::move(output_);
+  }
+
+ private:
+  char Take() {
+    const char c = rest_.front();
+    rest_.remove_prefix(1);
+    return c;
+  }
+
+  // A lead byte takes the text's next byte along, even when a sequence has produced it: the
+  // contents of existing bar codes depend on that.
+  void Emit(char c) {
+    output_ += c;
+    const auto byte = static_cast<BYTE>(c);
+    if (byte >= 0x80 && !rest_.empty() && IsDBCSLeadByteEx(code_page_, byte)) output_ += Take();
+  }
+
+  bool DropsLineBreak() const {
+    const bool trailing = rest_.empty() || (rest_.size() == 1 && IsLineBreak(rest_.front()));
+    return trailing ? drop_trailing_breaks_ : drop_inner_breaks_;
+  }
+
+  void ExpandSequence(char selector) {
+    if (selector == function_character_) return Emit(selector);
+    switch (selector) {
+      case '#': return ExpandHexByte();
+      case '<': return ExpandControlName();
+      case '0': return Emit('\0');
+      case '-': drop_trailing_breaks_ = true; return;
+      case '&': drop_inner_breaks_ = true; return;
+      case '"': function_character_ = '\0'; return;
+      default: break;
+    }
+    if (selector >= '@' && selector <= '_') return Emit(static_cast<char>(selector & 0x1F));
+    // Bar code data has sequences of its own, such as ^1, which must get through.
+    output_ += function_character_;
+    Emit(selector);
+  }
+
+  void ExpandHexByte() {
+    if (rest_.size() < 2) {
+      rest_ = {};
+      return Emit('\0');
+    }
+    const int high = HexDigitValue(Take());
+    Emit(static_cast<char>(high * 16 + HexDigitValue(Take())));
+  }
+
+  void ExpandControlName() {
+    const size_t end = rest_.find('>');
+    if (end == std::string_view::npos) {
+      rest_ = {};
+      return;
+    }
+    const std::optional<char> code = FindControlCode(rest_.substr(0, end));
+    if (code) rest_.remove_prefix(end + 1);
+    Emit(code.value_or('<'));
+  }
+
+  std::string_view rest_;
+  char function_character_;
+  const uint32_t code_page_;
+  bool drop_trailing_breaks_ = false;
+  bool drop_inner_breaks_ = false;
+  std::string output_;
+};
+
+// Empty when the file cannot be read in full.
+Bytes ReadIncludedFile(OString name) {
+  OFile file(name.Trim().TrimQuotes(), OFile::ReadAccess);
+  const uint32_t size = file.GetSize();
+  if (size == INVALID_FILE_SIZE) return {};
+  Bytes contents(size);
+  if (file.Read(contents) != size) return {};
+  return contents;
+}
+
+}  // namespace
+
+std::string ExpandFunctionCharacters(std::string_view text, char function_character,
+                                     uint8_t character_set) {
+  const char inclusion[] = {function_character, '?'};
+  Bytes included;
+  text = TextOf(text);
+  for (int depth = 0; text.starts_with({inclusion, sizeof inclusion}); ++depth) {
+    if (depth == kMaxInclusions) return {};
+    included = ReadIncludedFile(text.substr(sizeof inclusion));
+    text = TextOf(AsText(included));
+  }
+  return Expander(text, function_character, CharsetToCodePage(character_set)).Run();
+}
+
+}  // namespace kestrun

@@ -1,0 +1,99 @@
+#include "standin/spooler/Queues.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+#include "platform/Kernel.h"
+#include "standin/kernel/Failures.h"
+#include "standin/kernel/Reset.h"
+#include "standin/kernel/Resources.h"
+#include "standin/kernel/Unicode.h"
+
+namespace standin {
+namespace {
+
+constexpr char kHandleKind[] = "printer";
+
+struct Spooler {
+  std::map<std::u16string, std::shared_ptr<const Queue>, NoCaseLess> queues{
+      {kDefaultQueueName, std::make_shared<Queue>()}};
+  // A handle is the address of its queue's name.
+  std::map<HANDLE, std::unique_ptr<std::u16string>> handles;
+};
+
+std::mutex mutex;
+Spooler spooler;
+
+const ResetHook reset_hook([] { spooler = Spooler(); });
+
+}  // namespace
+
+Queue SampleQueue(std::u16string_view driver_name) {
+  Queue queue;
+  queue.driver_name = driver_name;
+  if (driver_name.ends_with(u"300")) queue.devmode = Devmode(300);
+  if (driver_name.ends_with(u"600")) queue.devmode = Devmode(600);
+  return queue;
+}
+
+void AddQueue(Queue queue) {
+  const auto added = std::make_shared<const Queue>(std::move(queue));
+  const std::lock_guard lock(mutex);
+  spooler.queues[added->name] = added;
+}
+
+void RemoveQueue(std::u16string_view name) {
+  const std::lock_guard lock(mutex);
+  spooler.queues.erase(std::u16string(name));
+}
+
+std::shared_ptr<const Queue> QueueOf(HANDLE printer) {
+  const std::lock_guard lock(mutex);
+  if (const auto handle = spooler.handles.find(printer); handle != spooler.handles.end()) {
+    const auto queue = spooler.queues.find(*handle->second);
+    if (queue != spooler.queues.end()) return queue->second;
+  }
+  SetLastError(ERROR_INVALID_HANDLE);
+  return nullptr;
+}
+
+std::u16string QueueKey(std::u16string_view queue_name) {
+  std::u16string name(queue_name);
+  std::replace(name.begin(), name.end(), u'\\', u',');
+  return u"HKLM\\SYSTEM\\CurrentControlSet\\Control\\Print\\Printers\\" + name;
+}
+
+std::u16string PrinterDataKey(std::u16string_view queue_name) {
+  return QueueKey(queue_name) + u"\\PrinterDriverData";
+}
+
+}  // namespace standin
+
+using namespace standin;
+
+BOOL OpenPrinterW(WCHAR* name, HANDLE* printer, PRINTER_DEFAULTSW*) {
+  *printer = nullptr;
+  if (ShouldFail(__func__)) return FALSE;
+  const std::lock_guard lock(mutex);
+  if (!name || !spooler.queues.contains(name)) {
+    SetLastError(ERROR_INVALID_PRINTER_NAME);
+    return FALSE;
+  }
+  auto opened = std::make_unique<std::u16string>(name);
+  const HANDLE handle = opened.get();
+  spooler.handles.emplace(handle, std::move(opened));
+  NoteOpened(kHandleKind);
+  *printer = handle;
+  return TRUE;
+}
+
+BOOL ClosePrinter(HANDLE printer) {
+  const std::lock_guard lock(mutex);
+  if (spooler.handles.erase(printer) == 0) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  NoteClosed(kHandleKind);
+  return TRUE;
+}
