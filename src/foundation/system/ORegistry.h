@@ -22,6 +22,10 @@ class ORegistry {
     OString key;   // Resolved, its names still escaped.
     OString name;  // Unescaped; empty for the key's unnamed value.
   };
+  struct TypedValue {
+    DWORD type = REG_NONE;
+    Bytes data;
+  };
   struct RootPath {
     HKEY root;
     OString sub_key;  // As Windows takes it.
@@ -86,6 +90,8 @@ class ORegistry {
   int32_t GetBinary(const OString& path, ByteSpan buffer) const { return ReadValue(path, buffer); }
   int32_t SetBinary(const OString& path, ByteView data) const;
 
+  // For the rare value whose meaning depends on its type.
+  std::optional<TypedValue> QueryTypedValue(const OString& path) const;
   std::optional<uint32_t> QueryValueSize(const OString& path) const;
   // -1 when the value is absent.
   int32_t GetValueSize(const OString& path) const;
@@ -98,7 +104,7 @@ class ORegistry {
 
   bool Delete(const ValuePath& path, bool recursive) const;
   std::optional<OpenValue> OpenValuePath(const OString& path, bool create) const;
-  std::optional<Bytes> ReadBytes(const OString& path, size_t limit) const;
+  std::optional<Bytes> ReadBytes(const OString& path, size_t limit, DWORD* type = nullptr) const;
 
   OString base_path_;
   REGSAM view_flags_ = 0;

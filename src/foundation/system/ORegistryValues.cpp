@@ -29,12 +29,12 @@ std::optional<ORegistry::OpenValue> ORegistry::OpenValuePath(const OString& path
 }
 
 // Nothing when the value is absent or has more than `limit` bytes.
-std::optional<Bytes> ORegistry::ReadBytes(const OString& path, size_t limit) const {
+std::optional<Bytes> ORegistry::ReadBytes(const OString& path, size_t limit, DWORD* type) const {
   const std::optional<OpenValue> value = OpenValuePath(path, /*create=*/false);
   if (!value) return std::nullopt;
   DWORD size = kScratchBytes;
   const auto query = [&](uint8_t* buffer) {
-    return RegQueryValueExW(value->key.get(), value->name.GetWideText(), nullptr, nullptr, buffer,
+    return RegQueryValueExW(value->key.get(), value->name.GetWideText(), nullptr, type, buffer,
                             &size);
   };
   uint8_t scratch[kScratchBytes];
@@ -126,6 +126,13 @@ bool ORegistry::SetBool(const OString& path, uint8_t value) const {
 
 int32_t ORegistry::SetBinary(const OString& path, ByteView data) const {
   return WriteValue(path, data, REG_BINARY);
+}
+
+std::optional<ORegistry::TypedValue> ORegistry::QueryTypedValue(const OString& path) const {
+  DWORD type = REG_NONE;
+  std::optional<Bytes> bytes = ReadBytes(path, INT32_MAX, &type);
+  if (!bytes) return std::nullopt;
+  return TypedValue{type, std::move(*bytes)};
 }
 
 std::optional<uint32_t> ORegistry::QueryValueSize(const OString& path) const {

@@ -52,6 +52,10 @@ class RFIDSecuritySettings {
 
  private:
   TagAccess access_;
+  // Set for a password that is stored but could not be read: saving would destroy it.
+  bool lock_password_unreadable_ = false;
+  bool unlock_password_unreadable_ = false;
+  bool kill_password_unreadable_ = false;
   bool security_settings_changed_ = false;
   uint32_t iso15693_eas_ = 0;
   uint32_t permalock_mode_ = 0;
