@@ -287,6 +287,7 @@ class PrinterModel {
     return GetCapabilities().transform.Has(capability);
   }
 
+  PrinterModelData& Select(const OString& section) const;
   OString GetCachedModelText(const char* cache_name, const char* key) const;
   OStringArray BuildAvailableEncodings() const;
   OStringArray CollectEncodingClasses() const;

@@ -50,6 +50,9 @@ class PrinterModelDataStorage {
   static void SetVersion(uint32_t stamp);
 
  private:
+  // The caller holds the lock.
+  static const Bytes* Find(const OString& key);
+
   OCriticalSection section_;
   OStringMap<Bytes> blocks_;
   uint32_t version_ = 0;

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "model/NamedValue.h"
+#include "foundation/containers/Flags.h"
+#include "foundation/text/OStringArray.h"
 
 namespace kestrun {
 
@@ -15,12 +16,7 @@ enum class RestrictedMethod : uint32_t {
   Serialization = 0x80000000,
 };
 
-inline constexpr NamedValue<RestrictedMethod> kRestrictedMethodNames[] = {
-    {"Serialization", RestrictedMethod::Serialization},
-    {"VariableData", RestrictedMethod::VariableData},
-    {"StaticPage", RestrictedMethod::StaticPage},
-    {"TemplateFile", RestrictedMethod::TemplateFile},
-    {"RTC", RestrictedMethod::RealTimeClock},
-};
+// The methods that a "RestrictedMethods" list names.
+Flags<RestrictedMethod> ParseRestrictedMethods(const OStringArray& list, LetterCase letter_case);
 
 }  // namespace kestrun

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "foundation/containers/Flags.h"
+
 namespace kestrun {
 
 template <typename Option>
@@ -21,6 +23,11 @@ struct OptionWord {
   constexpr void Set(Option option, bool on = true) {
     const auto mask = static_cast<uint32_t>(option);
     bits = on ? bits | mask : bits & ~mask;
+  }
+
+  template <OptionEnum Option>
+  constexpr void Set(Flags<Option> options) {
+    bits |= options.GetRaw();
   }
 
   uint32_t bits = 0;

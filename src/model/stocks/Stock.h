@@ -55,7 +55,7 @@ class Stock : public ONamedNode {
 
   // Reads the values that begin with `prefix` under the registry's base path. False when they
   // hold no name or no record.
-  bool Load(PrinterRegistry& registry, const OString& prefix);
+  bool Load(const PrinterRegistry& registry, const OString& prefix);
   void ValidateType();
   // Removes the margins that make no sense for this kind of stock.
   void Normalize();

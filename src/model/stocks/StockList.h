@@ -57,7 +57,7 @@ class StockList : public ONamedList_T<Stock> {
   void LoadStoredStocks();
   void LoadPredefinedStocks();
   void LoadNumberedForms(PrinterRegistry& registry, const OString& base_path);
-  bool LoadStock(PrinterRegistry& registry, const OString& prefix);
+  bool LoadStock(const PrinterRegistry& registry, const OString& prefix);
   std::unique_ptr<Stock> CreateDefaultUserStock() const;
 
   // Answers the stock to go on with.

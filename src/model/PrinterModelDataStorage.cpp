@@ -1,0 +1,90 @@
+#include "model/PrinterModelDataStorage.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "foundation/containers/ByteReader.h"
+
+namespace kestrun {
+namespace {
+
+std::unique_ptr<PrinterModelDataStorage> instance;
+
+}  // namespace
+
+PrinterModelDataStorage::Lock::Lock() : storage_(instance.get()) {
+  if (storage_) storage_->section_.Lock();
+}
+
+PrinterModelDataStorage::Lock::~Lock() {
+  if (storage_) storage_->section_.Unlock();
+}
+
+void PrinterModelDataStorage::CreateInstance() {
+  if (!instance) instance = std::make_unique<PrinterModelDataStorage>();
+}
+
+void PrinterModelDataStorage::DestroyInstance() { instance.reset(); }
+
+const Bytes* PrinterModelDataStorage::Find(const OString& key) {
+  return instance ? instance->blocks_.Find(key) : nullptr;
+}
+
+bool PrinterModelDataStorage::Get(const OString& key, ByteSpan buffer) {
+  const Lock lock;
+  const Bytes* block = Find(key);
+  if (!block) return false;
+  std::copy_n(block->begin(), std::min(block->size(), buffer.size()), buffer.begin());
+  return true;
+}
+
+std::optional<Bytes> PrinterModelDataStorage::Get(const OString& key) {
+  const Lock lock;
+  const Bytes* block = Find(key);
+  if (!block) return std::nullopt;
+  return *block;
+}
+
+size_t PrinterModelDataStorage::GetSize(const OString& key) {
+  const Lock lock;
+  const Bytes* block = Find(key);
+  return block ? block->size() : 0;
+}
+
+void PrinterModelDataStorage::Set(const OString& key, ByteView block) {
+  const Lock lock;
+  if (instance) instance->blocks_.SetAt(key, Bytes(block.begin(), block.end()));
+}
+
+void PrinterModelDataStorage::SetZeroed(const OString& key, size_t size) {
+  if (size > 0) Set(key, Bytes(size));
+}
+
+std::optional<OString> PrinterModelDataStorage::GetString(const OString& key) {
+  const Lock lock;
+  const Bytes* block = key.IsEmpty() ? nullptr : Find(key);
+  if (!block || block->empty()) return std::nullopt;
+  // The last whole unit is the NUL, whatever it holds.
+  const size_t length = std::max<size_t>(block->size() / sizeof(WCHAR), 1) - 1;
+  return ByteReader(ByteView(*block).first(length * sizeof(WCHAR))).BoundedWideTextAt(0);
+}
+
+void PrinterModelDataStorage::SetString(const OString& key, const OString& text) {
+  if (key.IsEmpty()) return;
+  const WideView wide = text.Wide();
+  Set(key, {reinterpret_cast<const uint8_t*>(wide.data()), (wide.size() + 1) * sizeof(WCHAR)});
+}
+
+void PrinterModelDataStorage::ClearAll() {
+  const Lock lock;
+  if (instance) instance->blocks_.RemoveAll();
+}
+
+void PrinterModelDataStorage::SetVersion(uint32_t stamp) {
+  const Lock lock;
+  if (!instance || instance->version_ == stamp) return;
+  ClearAll();
+  instance->version_ = stamp;
+}
+
+}  // namespace kestrun

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "model/capabilities/BarCodeSymbology.h"
+#include "model/capabilities/SymbologyEntry.h"
+#include "model/database/PrinterModelData.h"
+
+namespace kestrun {
+
+// Reads what the "BarCode" table says about one symbology. Its keys begin with the symbology's
+// name and a point, and unlike in the other tables the case of every word counts.
+class SymbologyCapabilities {
+ public:
+  // `data` must be on the "BarCode" table.
+  static SymbologyEntry Read(PrinterModelData& data, BarCodeSymbology symbology);
+
+ private:
+  SymbologyCapabilities(PrinterModelData& data, BarCodeSymbology symbology, const char* name)
+      : data_(data), symbology_(symbology), name_(name) {}
+
+  bool HasRatio() const;
+  bool HasHumanReadable() const;
+  bool HasCheckDigitText() const;
+
+  // False when the model does not offer the symbology.
+  bool ReadCommon();
+  void ReadRatios();
+  void ReadHumanReadable();
+  void ReadFamily();
+
+  void ReadCode39();
+  void ReadCode93();
+  void ReadCode128();
+  void ReadCodabar();
+  void ReadInterleaved2of5();
+  void ReadCheckDigit();
+  void ReadUPCEAN();
+  void ReadSplitDigits();
+  void ReadSupplemental();
+  void ReadPDF417();
+  void ReadMicroPDF417();
+  void ReadDataMatrix();
+  void ReadDataMatrixFunctionCodes();
+  void ReadMaxiCode();
+  void ReadQRCode();
+  void ReadMicroQRCode();
+  void ReadJapanPost();
+  void ReadCodablock();
+  void ReadAztec();
+  void ReadRSS();
+  void ReadComposite();
+  void ReadTelepen();
+  void ReadPlanet();
+
+  OString MakeKey(const OString& key) const { return name_ + '.' + key; }
+  bool GetBool(const OString& key, bool fallback = false) {
+    return data_.GetBool(MakeKey(key), fallback);
+  }
+  OString GetString(const char* key) { return data_.GetString(MakeKey(key)); }
+  OStringArray GetList(const char* key) { return data_.GetList(MakeKey(key)); }
+  bool ListHas(const char* key, const char* word) { return GetList(key).Contains(word); }
+
+  // Sets the options that the entries of a list name.
+  template <typename Option, size_t N>
+  void ReadOptions(const char* key, const NamedValue<Option> (&table)[N]) {
+    entry_.options.Set(FlagsOfList(GetList(key), table, LetterCase::Match));
+  }
+
+  template <size_t N>
+  void ReadHumanReadableFlags(const char* key,
+                              const NamedValue<HumanReadableCapability> (&table)[N]) {
+    entry_.human_readable |= FlagsOfList(GetList(key), table, LetterCase::Match);
+  }
+
+  PrinterModelData& data_;
+  const BarCodeSymbology symbology_;
+  const OString name_;
+  SymbologyEntry entry_;
+};
+
+}  // namespace kestrun

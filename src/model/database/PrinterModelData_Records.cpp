@@ -1,0 +1,111 @@
+// How the records of a printer are shared through the process-wide cache.
+#include "foundation/system/OMutex.h"
+#include "model/PrinterModelDataStorage.h"
+#include "model/builders/RecordBuilders.h"
+#include "model/database/PrinterModelData.h"
+
+namespace kestrun {
+namespace {
+
+template <PlainData Record>
+std::optional<Record> Fetch(const OString& key) {
+  Record record;
+  if (!PrinterModelDataStorage::Get(key, WritableBytesOf(record))) return std::nullopt;
+  return record;
+}
+
+template <PlainData Record>
+void Store(const OString& key, const Record& record) {
+  PrinterModelDataStorage::Set(key, BytesOf(record));
+}
+
+template <std::same_as<TemplateCapabilities> Record>
+std::optional<Record> Fetch(const OString& key) {
+  std::optional<Bytes> bytes = PrinterModelDataStorage::Get(key);
+  if (!bytes || bytes->empty()) return std::nullopt;
+  return Record{std::move(*bytes)};
+}
+
+void Store(const OString& key, const TemplateCapabilities& record) {
+  PrinterModelDataStorage::Set(key, record.bytes);
+}
+
+}  // namespace
+
+void PrinterModelData::LoadModelRecord() {
+  const OAutoLock settings_lock(registry_.GetMutex());
+  const uint32_t stamp = registry_.GetDword(kStampPath, 0);
+  {
+    const PrinterModelDataStorage::Lock lock;
+    PrinterModelDataStorage::SetVersion(stamp);
+    cache_enabled_ = registry_.GetBool("Settings:Cache Model Data", true);
+    if (!cache_enabled_) PrinterModelDataStorage::ClearAll();
+
+    const OString key = MakeStorageKey(":PrinterModelData");
+    if (PrinterModelDataStorage::Get(key, WritableBytesOf(record_))) return;
+    if (settings_lock.IsLocked()) {
+      RebuildModelRecord();
+      if (cache_enabled_) Store(key, record_);
+      return;
+    }
+  }
+  // Without the mutex the settings may be half written, so the record is this model's alone. The
+  // build asks for the mutex again, which must not happen inside the cache's lock.
+  RebuildModelRecord();
+}
+
+void PrinterModelData::RebuildModelRecord() {
+  model_path_.Clear();
+  record_ = BuildModelRecord(*this);
+}
+
+template <typename Record, typename Build>
+const Record& PrinterModelData::GetOrBuild(std::optional<Record>& held, const char* name,
+                                           Build build) {
+  if (held) return *held;
+
+  const PrinterModelDataStorage::Lock lock;
+  const OString key = MakeStorageKey(name);
+  held = Fetch<Record>(key);
+  if (!held) {
+    held = build();
+    if (cache_enabled_) Store(key, *held);
+  }
+  return *held;
+}
+
+const DriverInfo& PrinterModelData::GetDriverInfo() {
+  return GetOrBuild(driver_info_, ":DriverInfo", [&] { return BuildDriverInfo(*this); });
+}
+
+const ManufacturerInfo& PrinterModelData::GetManufacturerInfo() {
+  return GetOrBuild(manufacturer_info_, ":ManufacturerInfo",
+                    [&] { return BuildManufacturerInfo(*this); });
+}
+
+const CapabilitiesData& PrinterModelData::GetCapabilities(const PrinterModel& model) {
+  return GetOrBuild(capabilities_, ":CapabilitiesData",
+                    [&] { return BuildCapabilities(*this, model); });
+}
+
+const ClockCapabilities& PrinterModelData::GetClockCapabilities(const PrinterModel& model) {
+  return GetOrBuild(clock_capabilities_, ":ClockCapabilities",
+                    [&] { return BuildClockCapabilities(model); });
+}
+
+const TemplateCapabilities& PrinterModelData::GetTemplateCapabilities() {
+  return GetOrBuild(template_capabilities_, ":TemplateCapabilities",
+                    [&] { return BuildTemplateCapabilities(*this); });
+}
+
+const RFIDCapabilities& PrinterModelData::GetRFIDCapabilities() {
+  return GetOrBuild(rfid_capabilities_, ":RFIDCapabilities",
+                    [&] { return BuildRFIDCapabilities(*this); });
+}
+
+const MagStripeCapabilities& PrinterModelData::GetMagStripeCapabilities() {
+  return GetOrBuild(mag_stripe_capabilities_, ":MagStripeCapabilities",
+                    [&] { return BuildMagStripeCapabilities(*this); });
+}
+
+}  // namespace kestrun
