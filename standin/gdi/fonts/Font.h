@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -28,12 +29,19 @@ class Font : public FONTOBJ {
     static Size Requested(const LOGFONTW& request, const IFIMETRICS& metrics);
   };
 
+  // A line along a text: how far it lies from the baseline and how thick it is, as device vectors.
+  struct Rule {
+    POINTL offset;
+    POINTL thickness;
+  };
+
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
   virtual ~Font() = default;
 
   IFIMETRICS& metrics() const { return *metrics_; }
   Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
   LONG escapement() const { return size_.escapement; }
 
   // Font units as whole pixels, across the baseline and along it.
@@ -41,6 +49,10 @@ class Font : public FONTOBJ {
   LONG ScaleX(LONG units) const;
   TEXTMETRICW TextMetrics() const;
 
+  virtual Rule Underline() const = 0;
+  virtual Rule StrikeOut() const = 0;
+  // In pixels along the baseline; none when the font's driver does not answer.
+  virtual std::optional<LONG> TextWidth(std::u16string_view text) = 0;
   virtual HGLYPH GlyphHandle(WCHAR character) = 0;
   // The glyph's measures and, in a screen font, its bits; null when it cannot be had.
   GLYPHDATA* Glyph(HGLYPH handle);

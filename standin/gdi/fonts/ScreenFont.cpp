@@ -86,6 +86,26 @@ ABC ScreenFont::Widths(WCHAR character) const {
   return {before, static_cast<UINT>(ink), ScaleX(extent.advance) - before - ink};
 }
 
+Font::Rule ScreenFont::Underline() const {
+  return MakeRule(metrics().fwdUnderscorePosition, metrics().fwdUnderscoreSize);
+}
+
+Font::Rule ScreenFont::StrikeOut() const {
+  return MakeRule(metrics().fwdStrikeoutPosition, metrics().fwdStrikeoutSize);
+}
+
+Font::Rule ScreenFont::MakeRule(FWORD height, FWORD thickness) const {
+  const Transform turn = Transform::ScaleAndTurn(1, 1, escapement());
+  return {turn.ApplyRounded(0, -ScaleY(height)),
+          turn.ApplyRounded(0, std::max(ScaleY(thickness), 1))};
+}
+
+std::optional<LONG> ScreenFont::TextWidth(std::u16string_view text) {
+  LONG width = 0;
+  for (const WCHAR character : text) width += Advance(GlyphHandle(character));
+  return width;
+}
+
 bool ScreenFont::LoadGlyph(HGLYPH handle, CachedGlyph& glyph) {
   glyph.bits = typeface_.Render(handle, transform().matrix(), metrics().lItalicAngle != 0);
   if (glyph.bits.empty()) return false;

@@ -28,6 +28,9 @@ class ScreenFont final : public Font {
   Typeface& typeface() const { return typeface_; }
   ABC Widths(WCHAR character) const;
   LONG Advance(HGLYPH glyph) const { return ScaleX(typeface_.Extent(glyph).advance); }
+  Rule Underline() const override;
+  Rule StrikeOut() const override;
+  std::optional<LONG> TextWidth(std::u16string_view text) override;
   HGLYPH GlyphHandle(WCHAR character) override { return typeface_.GlyphIndex(character); }
 
  private:
@@ -37,6 +40,7 @@ class ScreenFont final : public Font {
   };
 
   ScreenFont(Typeface& typeface, std::unique_ptr<NamedMetrics> named, const LOGFONTW& request);
+  Rule MakeRule(FWORD height, FWORD thickness) const;
   bool LoadGlyph(HGLYPH handle, CachedGlyph& glyph) override;
 
   Typeface& typeface_;
