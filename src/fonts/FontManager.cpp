@@ -53,7 +53,7 @@ void FontManager::Build(FontDevice& device) {
   settings_ = FontSettings::Read(registry);
   if (!LoadCachedMetrics()) {
     AddModelFonts();
-    SaveCachedMetrics();
+    if (!data_fonts_missed_) SaveCachedMetrics();
   }
   if (device.HasBlackPanel()) {
     AddDownloadedFonts(device.GetDownloadedFontManager());
@@ -171,7 +171,7 @@ void FontManager::AddCharacterSetVariants() {
 }
 
 void FontManager::LoadDataFonts() {
-  if (settings_.data_fonts) data_fonts_->Load(*model_);
+  data_fonts_missed_ = settings_.data_fonts && !data_fonts_->Load(*model_);
   if (settings_.printer_commands) data_fonts_->AddUtilityFont(UtilityFontType::PrinterCommand);
   if (settings_.driver_commands) data_fonts_->AddUtilityFont(UtilityFontType::DriverCommand);
   OStringArray faces;

@@ -13,7 +13,10 @@ struct Hooks : std::vector<void (*)()> {};
 
 }  // namespace
 
-ResetHook::ResetHook(void (*reset)()) { Shared<Hooks>()->push_back(reset); }
+ResetHook::ResetHook(void (*reset)(), Purpose purpose) {
+  const Shared<Hooks> hooks;
+  hooks->insert(purpose == Purpose::Fill ? hooks->end() : hooks->begin(), reset);
+}
 
 void Reset() {
   StopFailing();

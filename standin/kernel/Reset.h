@@ -12,7 +12,10 @@ void Reset();
 // The hooks run in no particular order, and before the counts are cleared.
 class ResetHook {
  public:
-  explicit ResetHook(void (*reset)());
+  // A hook that fills in defaults runs after all those that only clear.
+  enum class Purpose { Clear, Fill };
+
+  explicit ResetHook(void (*reset)(), Purpose purpose = Purpose::Clear);
 };
 
 }  // namespace standin

@@ -9,6 +9,7 @@
 #include "standin/kernel/Reset.h"
 #include "standin/kernel/Resources.h"
 #include "standin/kernel/Unicode.h"
+#include "standin/spooler/SampleDataFonts.h"
 
 namespace standin {
 namespace {
@@ -26,6 +27,7 @@ std::mutex mutex;
 Spooler spooler;
 
 const ResetHook reset_hook([] { spooler = Spooler(); });
+const ResetHook fill_hook([] { AddQueue(Queue()); }, ResetHook::Purpose::Fill);
 
 }  // namespace
 
@@ -38,6 +40,11 @@ Queue SampleQueue(std::u16string_view driver_name) {
 }
 
 void AddQueue(Queue queue) {
+  if (queue.driver_name.starts_with(u"Sample ")) {
+    InstallSampleDataFonts(queue.name, queue.devmode.value_or(Devmode())->dmPrintQuality);
+  } else {
+    RemoveSampleDataFonts(queue.name);
+  }
   const auto added = std::make_shared<const Queue>(std::move(queue));
   const std::lock_guard lock(mutex);
   spooler.queues[added->name] = added;

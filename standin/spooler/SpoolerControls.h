@@ -28,7 +28,8 @@ struct Queue {
 Queue SampleQueue(std::u16string_view driver_name);
 
 // Replaces the queue of that name, if there is one; open handles then see the new one. The driver
-// notices a second later, by the stand-in's clock.
+// notices a second later, by the stand-in's clock. The queue of a sample driver gets the data fonts
+// of SampleDataFonts.h, and any other loses them.
 void AddQueue(Queue queue);
 void RemoveQueue(std::u16string_view name);
 
