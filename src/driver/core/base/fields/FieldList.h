@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "driver/core/base/fields/prtfield.h"
+
+namespace kestrun {
+
+// The fields of one side of the page, in the order in which they were drawn. They reach their
+// device through it, so a list that has been moved must be bound again.
+class FieldList {
+ public:
+  void Bind(prtdev& device);
+  prtdev& GetDevice() const { return *device_; }
+
+  // The field first gets its Prepare pass; it is not added if that throws.
+  void Add(std::unique_ptr<prtfield> field);
+  std::span<const std::unique_ptr<prtfield>> GetFields() const { return fields_; }
+  // Null for an index outside the list.
+  prtfield* GetAt(size_t index) const;
+
+  void WriteAll(WritePass pass);
+  void DeleteAll() { fields_.clear(); }
+  void RemoveUnkept();
+  void SetCacheEngine(CacheEngineBase* engine);
+  std::vector<InclusiveRect> CollectBounds() const;
+
+ private:
+  prtdev* device_ = nullptr;
+  std::vector<std::unique_ptr<prtfield>> fields_;
+};
+
+}  // namespace kestrun

@@ -1,0 +1,50 @@
+#include "driver/core/base/job/TemplateRecord.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/driver/core/base/support/TemplateRecords.h"
+
+namespace kestrun {
+namespace {
+
+TEST(TemplateRecord, FindsAnAttributeAmongQuotedOnes) {
+  const struct {
+    const char* attributes;
+    std::optional<std::string> system;
+  } kCases[] = {
+      {" \r\nSYSTEM= 'oracle/xml' \t", "oracle/xml"},
+      {"system =a", std::nullopt},
+      {"=system=a", std::nullopt},
+      {"system=;system=second", ""},
+      {"note=\"a;system=b\"; system=c", "c"},
+      {"note=\"it's\";system='say \"x;y\" now'", "say \"x;y\" now"},
+      {"system='&quot;&lt;&gt;&#0;&amp;lt;'", "\"<>&lt;"},
+      {"", std::nullopt},
+  };
+  for (const auto& test : kCases) {
+    EXPECT_EQ(TemplateRecord(MakeTemplateRecord(0, test.attributes)).GetAttribute("system"),
+              test.system)
+        << test.attributes;
+  }
+}
+
+TEST(TemplateRecord, HasNoAttributesWhenItsTextLiesOutsideIt) {
+  const Bytes sound = MakeTemplateRecord(0x1, "a=b");
+  ASSERT_EQ(TemplateRecord(sound).GetAttribute("a"), "b");
+
+  const struct {
+    size_t offset;
+    uint16_t value;
+  } kDamage[] = {{8, 0xFFF0}, {8, 13}, {2, 0xFFFF}, {2, 8}, {0, 4}, {0, 100}};
+  for (const auto& damage : kDamage) {
+    Bytes record = sound;
+    StoreBytes(record, damage.offset, BytesOf(damage.value));
+    EXPECT_FALSE(TemplateRecord(record).GetAttribute("a")) << damage.offset << " " << damage.value;
+  }
+  const TemplateRecord cut(ByteView(sound).first(5));
+  EXPECT_FALSE(cut.GetAttribute("a"));
+  EXPECT_TRUE(cut.HasPlaceholder(TemplateValue::Copies));
+}
+
+}  // namespace
+}  // namespace kestrun
