@@ -94,9 +94,7 @@ bool IsInDriver(DWORD64 address) {
 // A vectored handler comes before all others. What happens deep in a library that has a handler of
 // its own, as the spooler's remote calls do, is left to that library.
 bool ReachesDriverUnhandled(CONTEXT frame) {
-  const auto* const thread = reinterpret_cast<const NT_TIB*>(NtCurrentTeb());
   for (bool innermost = true; !IsInDriver(frame.Rip); innermost = false) {
-    if (frame.Rsp >= reinterpret_cast<DWORD64>(thread->StackBase)) return false;
     DWORD64 image = 0;
     if (RUNTIME_FUNCTION* const function = RtlLookupFunctionEntry(frame.Rip, &image, nullptr)) {
       void* handler_data = nullptr;
