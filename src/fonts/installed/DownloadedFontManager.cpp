@@ -93,9 +93,8 @@ bool DownloadedFontManager::CanPrint(const DownloadedFont& font, const LOGFONTW&
   if (!font.IsAvailable() || !font.Matches(request)) return false;
   const bool along_an_axis = request.lfEscapement % kQuarterTurn == 0;
   if (!font.HasFixedSize()) return along_an_axis || any_rotation_;
-  if (!along_an_axis || HeightsToCompare(font, request).font == 0 || font.GetWidth() == 0) {
-    return false;
-  }
+  const bool has_size = font.GetCellHeight() > 0 && font.GetCharHeight() > 0 && font.GetWidth() > 0;
+  if (!along_an_axis || !has_size) return false;
   return force || always_use_closest_ || IsSizeWithinTolerance(font, request);
 }
 

@@ -1,0 +1,339 @@
+#include "fonts/FontManager.h"
+
+#include <gmock/gmock.h>
+
+#include "fonts/FaceName.h"
+#include "fonts/FontDevice.h"
+#include "fonts/datafonts/DataFont_MagStripe.h"
+#include "fonts/encodings/CodePageMapper.h"
+#include "fonts/installed/DownloadedFontManager.h"
+#include "fonts/installed/OptionalFontList.h"
+#include "tests/fonts/support/InstalledFonts.h"
+#include "tests/fonts/support/PfmBuilder.h"
+#include "tests/model/support/ModelTest.h"
+
+namespace kestrun {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+
+constexpr uint16_t kCondenseAndExpand = 0x300;
+constexpr uint16_t kHalfSteps = 0x10;
+constexpr uint16_t kBoldAndItalic = 0x9;
+
+class FontManagerTest : public ModelTest, public FontDevice {
+ protected:
+  FontManagerTest() { Registry().DeleteKey("DATA:Data Fonts", /*recursive=*/true); }
+
+  const PrinterModel& GetModel() const override { return *printer_; }
+  bool HasBlackPanel() const override { return black_panel_; }
+  const OptionalFontList& GetOptionalFonts() override {
+    optional_.Load(*printer_);
+    return optional_;
+  }
+  const DownloadedFontManager& GetDownloadedFontManager() override {
+    downloaded_.Load(*printer_);
+    return downloaded_;
+  }
+
+  // A 300 dpi printer with these fonts in one group, whose section `more` continues.
+  void UseFonts(const std::vector<PfmBuilder>& fonts, const std::string& more = "") {
+    Entries entries = {{"cut.pfm", PfmBuilder().Build().substr(0, 100)}};
+    std::string names = "missing.pfm,cut.pfm";
+    for (size_t i = 0; i < fonts.size(); ++i) {
+      const std::string name = "f" + std::to_string(i) + ".pfm";
+      entries[name] = fonts[i].Build();
+      names += ',' + name;
+    }
+    printer_ = &UseModel(
+        "[Manufacturer]\nFonts.Prefix=PFX\n[Model]\nResolution=300\n"
+        "[Font]\nFonts=Unknown,Group\nEncodings.TrueType.Class=Outline\n"
+        "[FontGroup:Group]\nFont=" +
+            names + '\n' + more,
+        entries);
+    Rebuild();
+  }
+  void Rebuild() {
+    fonts_ = std::make_unique<FontManager>();
+    fonts_->Build(*this);
+  }
+
+  static void Set(const char* setting, bool on = true) {
+    Registry().SetBool(OString("Settings:Fonts/") + setting, on);
+  }
+  // A magnetic-stripe font, the simplest kind.
+  static void StoreDataFont(const OString& name, DataFontHeader header = {}) {
+    header.kind = DataFontKind::MagStripe;
+    Bytes data;
+    AppendBytes(data, BytesOf(header));
+    AppendBytes(data, DataFont_MagStripe().GetParameters());
+    Registry().SetString("DATA:Data Fonts/" + name + "/Name", name);
+    Registry().SetBinary("DATA:Data Fonts/" + name + "/Data", data);
+  }
+
+  // Each font as its face, then what differs from a plain Western font of the design size.
+  std::vector<std::string> Listed() const {
+    std::vector<std::string> lines;
+    for (const FontMetrics& font : *fonts_) {
+      std::string line(font.GetFaceName().Narrow());
+      if (font.IsBold()) line += " bold";
+      if (font.IsItalic()) line += " italic";
+      if (font.GetCharSet() != 0) line += " #" + std::to_string(font.GetCharSet());
+      if (font.GetHorizontalRatio() != 256 || font.GetVerticalRatio() != 256) {
+        line += ' ' + std::to_string(font.GetHorizontalRatio()) + 'x' +
+                std::to_string(font.GetVerticalRatio());
+      }
+      lines.push_back(line);
+    }
+    return lines;
+  }
+  FontMetrics* Find(const OString& face, int height = 0, int weight = 400, bool italic = false) {
+    LOGFONTW request = MakeLogFont(face, weight, italic);
+    request.lfHeight = height;
+    return fonts_->FindFontForLogFont(request);
+  }
+  OStringArray ScreenFontsOf(const OString& face, RegistryView view = RegistryView::Native) {
+    PrinterRegistry registry = Registry();
+    registry.SetView(view);
+    return registry.GetStringList("LOCAL:Tallowin Settings/Screen Font Mapping/" + face)
+        .value_or(OStringArray());
+  }
+
+  const PrinterModel* printer_ = nullptr;
+  bool black_panel_ = true;
+  OptionalFontList optional_;
+  DownloadedFontManager downloaded_;
+  std::unique_ptr<FontManager> fonts_;
+};
+
+TEST_F(FontManagerTest, ListsFontsOfTheSystemsCodePageFirstAndInReverse) {
+  UseFonts({{.face = "A"},
+            {.face = "B", .charset = 204},
+            {.face = "Flat", .leading = 20},
+            {.face = "C", .driver_info_size = 0},
+            {.face = "D", .charset = 238}});
+  EXPECT_THAT(Listed(), ElementsAre("PFX C", "PFX A", "PFX B #204", "PFX D #238"));
+}
+
+TEST_F(FontManagerTest, OffersMagnificationsOfBitmapFonts) {
+  UseFonts({{.flags = 3 | kCondenseAndExpand}});
+  EXPECT_THAT(Listed(), ElementsAre("PFX Plain 768x768", "PFX Plain (Cond.) 256x512",
+                                    "PFX Plain 512x512", "PFX Plain (Exp.) 512x256", "PFX Plain"));
+  UseFonts({{.flags = 2 | kHalfSteps | 0x200}});
+  EXPECT_THAT(Listed(), UnorderedElementsAre("PFX Plain 128x128", "PFX Plain", "PFX Plain 384x384",
+                                             "PFX Plain 512x512", "PFX Plain (Cond.) 128x256",
+                                             "PFX Plain (Cond.) 256x512"));
+  Set("Bitmap:: Enumerate Magnifications", false);
+  UseFonts({{.flags = 3 | kCondenseAndExpand}});
+  EXPECT_THAT(Listed(), ElementsAre("PFX Plain"));
+}
+
+TEST_F(FontManagerTest, OffersWidthsOfScalableFonts) {
+  Set("Scalable:: Enumerate Percentages");
+  Registry().SetString("Settings:Fonts/Scalable:: Percentages", "80,120");
+  UseFonts(
+      {{.scalable = true, .flags = kCondenseAndExpand}, {.face = "N (Cond.)", .scalable = true}});
+  EXPECT_THAT(Listed(),
+              ElementsAre("PFX N (Cond.)", "PFX Plain (120%) 307x256", "PFX Plain (80%) 205x256",
+                          "PFX Plain (Exp.) 512x256", "PFX Plain (Cond.) 128x256", "PFX Plain"));
+}
+
+TEST_F(FontManagerTest, DerivesStylesAndMapsScreenFontsOnTheFirstBuild) {
+  const PfmBuilder kanji = {.face = "K",
+                            .charset = 128,
+                            .capabilities = kBoldAndItalic,
+                            .screen_fonts = "Ming,Gothic;Sun"};
+  UseFonts({kanji}, "VerticalFont=Yes");
+  EXPECT_THAT(Listed(), ElementsAre("PFX K #128", "PFX K bold #128", "PFX K italic #128",
+                                    "PFX K bold italic #128", "@PFX K #128", "@PFX K bold #128",
+                                    "@PFX K italic #128", "@PFX K bold italic #128"));
+  EXPECT_THAT(ScreenFontsOf("PFX K"), ElementsAre("Ming", "Gothic", "Sun"));
+  EXPECT_THAT(ScreenFontsOf("@PFX K", RegistryView::Bits32),
+              ElementsAre("@Ming", "@Gothic", "@Sun"));
+  EXPECT_TRUE(Registry().GetBool("MODEL:Screen Font Mapping", false));
+
+  UseFonts({kanji}, "VerticalFont=Inherit");
+  EXPECT_EQ(fonts_->GetCount(), 4);
+}
+
+TEST_F(FontManagerTest, SettingsHideKindsOfFontsAndShowResourceNames) {
+  Set("Bitmap:: Enabled", false);
+  Registry().SetBool("Debug:Enumerate PFM Names", true);
+  UseFonts({{}, {.scalable = true}});
+  EXPECT_THAT(Listed(), ElementsAre("f1"));
+}
+
+TEST_F(FontManagerTest, AnAliasScalesOnlyItsOwnFonts) {
+  StoreAlias("Swiss", "pfx plain").SetDword("Nominal Width", 0x8000);
+  StoreAlias("Swiss Wide", "PFX Plain").SetDword("Nominal Width", 0x20000);
+  StoreAlias("Dotty", "PFX Dots").SetDword("Enumeration Method", 1);
+  UseFonts({{.scalable = true, .flags = 0x200}, {.face = "Dots"}});
+  EXPECT_THAT(Listed(),
+              UnorderedElementsAre("PFX Plain", "PFX Plain (Cond.) 128x256", "Swiss 128x256",
+                                   "Swiss (Cond.) 64x256", "Swiss Wide 512x256",
+                                   "Swiss Wide (Cond.)", "PFX Dots", "Dotty"));
+  EXPECT_TRUE(Find("Dotty")->IsBitmapAsScalable());
+}
+
+TEST_F(FontManagerTest, ListsCharacterSetsAsFontsOfTheirOwnOnRequest) {
+  Set("Multiple Character Sets:: List Separately");
+  UseFonts({{.face = "Sans", .scalable = true},
+            {.face = "Sans", .scalable = true, .charset = 238},
+            {.face = "Sans", .scalable = true, .charset = 204},
+            {.face = "Single"}});
+  EXPECT_THAT(Listed(),
+              UnorderedElementsAre("PFX Sans", "PFX Sans #238", "PFX Sans #204", "PFX Single",
+                                   "PFX Sans WE", "PFX Sans CE #238", "PFX Sans CYR #204"));
+  EXPECT_FALSE(Find("PFX Sans")->IsSameFont(*Find("PFX Sans WE")));
+}
+
+TEST_F(FontManagerTest, MatchesTheStyleAsFarAsPossibleAndThenTheSize) {
+  UseFonts({{.face = "Bold", .weight = 700, .capabilities = 0x1},
+            {.height = 100, .selection = "small"},
+            {.height = 150, .selection = "large"}});
+  EXPECT_FALSE(Find("PFX Bold")->IsItalic());
+  EXPECT_TRUE(Find("PFX Bold", 0, 400, true)->IsItalic());
+  EXPECT_NE(Find("PFX Plain", 0, 700, true), nullptr);
+  EXPECT_EQ(Find("PFX bold"), nullptr);
+  EXPECT_EQ(Find("PFX Plain", -300)->GetFontSelection(), "large");
+  EXPECT_EQ(Find("PFX Plain", 210)->GetFontSelection(), "small");
+}
+
+TEST_F(FontManagerTest, AListFromTheCacheBehavesAsTheFirstOne) {
+  Set("Bitmap:: Enumerate as Scalable");
+  const std::string long_command = "\x1B\x80" + std::string(600, 'x');
+  UseFonts({{.height = 20, .selection = "small"},
+            {.resolution = 200, .height = 20, .widths = {4, 6}, .selection = long_command}},
+           "Bitmap.ScaleToResolution=true\nEncoding.Class=Dots");
+  // Only the cache still knows the fonts.
+  Set("Bitmap:: Enabled", false);
+  for (int build = 0; build < 2; ++build, Rebuild()) {
+    ASSERT_THAT(Listed(), ElementsAre("PFX Plain")) << build;
+    FontMetrics& listed = *fonts_->GetHead();
+    EXPECT_EQ(&fonts_->ChooseSizeVariant(listed, 40), &listed);
+    FontMetrics& large = fonts_->ChooseSizeVariant(listed, 30);
+    EXPECT_EQ(&large, Find("PFX Plain", 30));
+    EXPECT_EQ(large.GetFontSelection().Narrow(), long_command);
+    EXPECT_EQ(large.GetEncodingClass(), "Dots");
+    large.SetSize(60, 0);
+    EXPECT_EQ(large.GetVerticalScale(), 2);
+    EXPECT_EQ(large.GetCharWidth('B'), 18);
+  }
+  Registry().SetBool("Settings:Cache Model Data", false);
+  printer_ = &ReloadModel();
+  Rebuild();
+  EXPECT_THAT(Listed(), IsEmpty());
+}
+
+TEST_F(FontManagerTest, OffersDataFontsInTheirSizesAndCharacterSets) {
+  StoreDataFont("Wide", {.size_step = 20});
+  StoreDataFont("Tiny", {.size_step = -99});
+  StoreDataFont("Unicode", {.flags = DataFontFlag::ExplicitCodePage, .code_page = 65001});
+  Set("Utility:: Driver Commands");
+  UseFonts({});
+  EXPECT_EQ(fonts_->GetCount(), 17);
+  EXPECT_THAT(Listed(), Contains("PFX-Unicode #163"));
+  EXPECT_THAT(Listed(), Contains("PFX-Driver Command"));
+
+  const auto size_at_60 = [](FontMetrics* font) {
+    font->SetSize(60, 0);
+    const LOGFONTW sized = font->GetLogFontAndTextMetrics().log_font;
+    return std::pair(sized.lfWidth, sized.lfHeight);
+  };
+  EXPECT_EQ(size_at_60(Find("PFX-Wide")), std::pair(120, 60));
+  EXPECT_EQ(size_at_60(Find("PFX-Tiny")), std::pair(1, 33));
+}
+
+TEST_F(FontManagerTest, FindsTheDataFontThatWasOfferedOrNone) {
+  const std::string long_name(40, 'x');
+  Set("Utility:: Suppress Data Font Prefix");
+  for (const char* name : {"Code", "Code128", "PFX Code", long_name.c_str()}) StoreDataFont(name);
+  UseFonts({});
+  Registry().DeleteKey("DATA:Data Fonts/Code", /*recursive=*/true);
+  Rebuild();
+  EXPECT_EQ(fonts_->FindDataFont(*Find("Code")), nullptr);
+  EXPECT_EQ(fonts_->FindDataFont(*Find("PFX Code"))->GetName(), "PFX Code");
+  EXPECT_EQ(fonts_->FindDataFont(*Find(long_name))->GetName(), long_name);
+}
+
+TEST_F(FontManagerTest, AddsDownloadedAndOptionalFontsToEveryBuild) {
+  UseFonts({});
+  StoreDownloadedFont({.face_name = "Times New Roman"});
+  const PrinterRegistry swiss = StoreOptionalFont("1", "Swiss");
+  swiss.SetDword("Nominal Width", 0xC000);
+  swiss.SetDword("Horizontal Ratio", 0x20000);
+  const PrinterRegistry fixed = StoreOptionalFont("2", "Fixed");
+  fixed.SetDword("Type", 2);
+  fixed.SetDword("Source Code Page", 866);
+  Rebuild();
+  EXPECT_EQ(Find("Times New Roman*"), nullptr);
+  EXPECT_THAT(Listed(), Contains("Swiss 192x256"));
+  EXPECT_EQ(Find("Swiss")->GetScaleFactor(), 2);
+  EXPECT_EQ(Find("Swiss")->GetEncodingClass(), "Outline");
+  EXPECT_TRUE(Find("Swiss")->IsOptionalTrueType());
+  EXPECT_EQ(Find("Fixed")->GetCharSet(), RUSSIAN_CHARSET);
+  EXPECT_TRUE(Find("Fixed")->IsBitmapAsScalable());
+  EXPECT_THAT(ScreenFontsOf("Swiss"), ElementsAre("Arial"));
+
+  Set("Downloaded:: List as Printer Fonts");
+  Rebuild();
+  FontMetrics* times = Find("Times New Roman*");
+  ASSERT_NE(times, nullptr);
+  times->SetSize(100, 0);
+  EXPECT_GT(times->GetCharWidth('W'), 2 * times->GetCharWidth('i'));
+  EXPECT_EQ(Registry().GetString(
+                "CURRENT_USER:Software/Microsoft/Shared Tools/Font Mapping/Times New Roman*"),
+            "Times New Roman");
+
+  standin::FailAlways("GetTextMetricsW");
+  Rebuild();
+  EXPECT_THAT(Listed(), IsEmpty());
+}
+
+TEST_F(FontManagerTest, ARibbonWithoutABlackPanelLeavesOnlyDataFonts) {
+  StoreDataFont("Track");
+  StoreOptionalFont("1", "Swiss");
+  Set("Bitmap:: Enumerate as Scalable");
+  black_panel_ = false;
+  UseFonts({{.height = 20}, {.height = 30}});
+  EXPECT_THAT(Listed(), ElementsAre("PFX-Track"));
+  EXPECT_EQ(Find("PFX Plain"), nullptr);
+}
+
+TEST_F(FontManagerTest, TheSamplePrintersHaveFontsThatEncodeText) {
+  printer_ = &UseSample("Sample DPL 600");
+  Rebuild();
+  CodePageMapper mapper(*printer_);
+  mapper.LoadEncodingSettings();
+  const auto encode = [&](const FontMetrics& font, WideView text) {
+    const OString encoding = mapper.GetEncoding(text, font.GetEncodingClass());
+    return printer_->GetEncodingSelect(encoding) + ':' +
+           CodePageMapper::EncodeMarkupText(mapper.GetEncodingCodePage(encoding), text, "");
+  };
+
+  FontMetrics* bitmap = Find("Sample Font 2", -118);
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_EQ(bitmap->GetFontSelection(), "211000");
+  EXPECT_EQ(bitmap->GetVerticalScale(), 2);
+  EXPECT_EQ(encode(*bitmap, u"é"), ":\xE9");
+
+  FontMetrics* scalable = Find("Sample Scalable", 0, 700);
+  ASSERT_NE(scalable, nullptr);
+  scalable->SetSize(-100, 0);
+  EXPECT_TRUE(scalable->IsBoldWithCapFlag());
+  EXPECT_EQ(scalable->GetCharWidth('W'), 82);
+  EXPECT_EQ(scalable->GetCharWidth('0'), 48);
+  EXPECT_EQ(encode(*scalable, u"Ł"), "SWE:\xA3");
+}
+
+TEST(FontManager, ADownloadedFontsNameEndsWithItsOnlyAsterisk) {
+  EXPECT_TRUE(FontManager::EndsWithAsterisk("Arial*"));
+  for (const char* name : {"", "Arial", "A*rial*"})
+    EXPECT_FALSE(FontManager::EndsWithAsterisk(name));
+}
+
+}  // namespace
+}  // namespace kestrun

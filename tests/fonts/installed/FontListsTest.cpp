@@ -1,0 +1,71 @@
+#include "fonts/FaceName.h"
+#include "fonts/installed/AliasFontList.h"
+#include "fonts/installed/OptionalFontList.h"
+#include "tests/fonts/support/InstalledFonts.h"
+#include "tests/model/support/ModelTest.h"
+
+namespace kestrun {
+namespace {
+
+using OptionalFontListTest = ModelTest;
+using AliasFontListTest = ModelTest;
+
+TEST_F(OptionalFontListTest, FindsThePrintersReferenceToAFont) {
+  const std::string long_name(32, 'x');
+  StoreOptionalFont("1/2", "Swiss");
+  StoreOptionalFont("2", long_name).SetDword("Location", '*');
+  OptionalFontList fonts;
+  fonts.Load(Model());
+  EXPECT_EQ(fonts.GetFontPrefix("Swiss"), "B:MYFONT");
+  EXPECT_EQ(fonts.GetFontPrefix(long_name.substr(0, 31)), "MYFONT");
+  EXPECT_EQ(fonts.FindIndex("x*"), 1);
+  EXPECT_EQ(fonts.FindIndex("swiss"), -1);
+  EXPECT_EQ(fonts.GetFontPrefix("swiss"), "");
+}
+
+TEST_F(OptionalFontListTest, ReadsOnlyTheValuesOfAFontsCategoryAndType) {
+  const PrinterRegistry key = StoreOptionalFont("1", "Swiss");
+  key.SetDword("Code Page", 932);
+  key.SetBinary("Encoding Table", Bytes(512, 0x04));
+  OptionalFontList fonts;
+  fonts.Load(Model());
+  EXPECT_EQ(fonts.GetEncodingTable("Swiss").table, nullptr);
+  EXPECT_TRUE(fonts.GetEncodingTable("Swiss").is_dbcs);
+
+  key.SetDword("Type", 2);
+  fonts.Load(Model());
+  EXPECT_TRUE(fonts.HasFixedBaseSize("Swiss"));
+  EXPECT_EQ(fonts.GetEncodingTable("Swiss").table->back(), 0x0404);
+  const uint32_t stamp = fonts.ComputeStamp();
+  key.SetBinary("Encoding Table", Bytes(512, 0x05));
+  fonts.Load(Model());
+  EXPECT_NE(fonts.ComputeStamp(), stamp);
+
+  key.SetDword("Category", 0);
+  fonts.Load(Model());
+  EXPECT_EQ(fonts.GetEncodingTable("Swiss").code_page, 1252);
+  EXPECT_TRUE(fonts.CollectCategory1().empty());
+}
+
+TEST_F(AliasFontListTest, MatchesSubstitutionsByNameAndStyle) {
+  StoreAlias("No target", "");
+  StoreAlias("Second", "PFX Plain");
+  const PrinterRegistry key = StoreSubstitution("Arial", "PFX Plain");
+  key.SetDword("Weight", 700);
+  key.SetDword("Scale Y", 0x18000);
+  AliasFontList fonts;
+  fonts.Load(Model());
+
+  const AliasFont* bold = fonts.FindForLogFont(MakeLogFont("ARIAL", 700, false));
+  ASSERT_NE(bold, nullptr);
+  EXPECT_EQ(bold->scale_x, 1.0F);
+  EXPECT_EQ(bold->scale_y, 1.5F);
+  EXPECT_EQ(fonts.FindForLogFont(MakeLogFont("Arial", 400, false)), nullptr);
+  EXPECT_EQ(fonts.FindForLogFont(MakeLogFont("Arial", 700, true)), nullptr);
+  EXPECT_EQ(fonts.FindAliasesForTarget("pfx plain").size(), 1u);
+  EXPECT_TRUE(fonts.ContainsSourceName("second"));
+  EXPECT_FALSE(fonts.ContainsSourceName("No target"));
+}
+
+}  // namespace
+}  // namespace kestrun

@@ -1,0 +1,89 @@
+#include "fonts/truetype/TrueTypeFontMetrics.h"
+
+#include <gmock/gmock.h>
+
+#include "fonts/FaceName.h"
+#include "fonts/truetype/FontInfoDC.h"
+#include "foundation/system/ORegistry.h"
+#include "tests/standin/support/StandInTest.h"
+
+namespace kestrun {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsSupersetOf;
+
+using TrueTypeFontMetricsTest = StandInTest;
+using FontInfoDCTest = StandInTest;
+
+LOGFONTW Request(const char* face_name) { return MakeLogFont(face_name, FW_BOLD, false); }
+
+TEST_F(TrueTypeFontMetricsTest, MeasuresAnInstalledFont) {
+  const TrueTypeFontMetrics font(Request("DejaVu Sans"));
+  EXPECT_NEAR(font.GetTextMetrics().tmHeight, 2400, 1);
+  EXPECT_GT(font.GetCharWidth(u'W'), 2 * font.GetCharWidth(u'i'));
+  EXPECT_THAT(font.GetCharsets(), IsSupersetOf({ANSI_CHARSET, RUSSIAN_CHARSET}));
+
+  standin::FailOnce("GetCharABCWidthsW");
+  EXPECT_EQ(TrueTypeFontMetrics(Request("DejaVu Sans")).GetCharWidth(u'W'),
+            font.GetCharWidth(u'W'));
+
+  const TrueTypeFontMetrics mono(Request("DejaVu Sans Mono"));
+  EXPECT_EQ(mono.GetCharWidth(u'W'), mono.GetTextMetrics().tmAveCharWidth);
+}
+
+TEST_F(TrueTypeFontMetricsTest, PrefersACompleteEntryOfTheMachinesCache) {
+  TEXTMETRICW stored{};
+  stored.tmHeight = 99;
+  stored.tmAveCharWidth = 7;
+  stored.tmFirstChar = u'A';
+  stored.tmPitchAndFamily = 1;
+  ORegistry key;
+  key.SetBasePath("LOCAL:TrueType Metrics/Arial,700,0");
+  key.SetBinary("Text Metrics", BytesOf(stored));
+  key.SetBinary("Widths", Bytes{1, 1, 2, 0, 3});
+  key.SetBinary("Character Sets", Bytes{161, 0});
+
+  const TrueTypeFontMetrics font(Request("Arial"));
+  EXPECT_EQ(font.GetCharWidth(u'A'), 257);
+  EXPECT_EQ(font.GetCharWidth(u'C'), 7);
+  EXPECT_EQ(font.GetCharWidth(u' '), 7);
+  EXPECT_THAT(font.GetCharsets(), ElementsAre(161, 0));
+
+  key.SetBinary("Text Metrics", BytesOf(stored).first(56));
+  EXPECT_NEAR(TrueTypeFontMetrics(Request("Arial")).GetTextMetrics().tmHeight, 2400, 1);
+}
+
+TEST_F(TrueTypeFontMetricsTest, GivesEverythingBackWhenGdiFails) {
+  for (const char* function : {"CreateFontIndirectW", "GetTextMetricsW"}) {
+    standin::FailOnce(function);
+    EXPECT_EQ(TrueTypeFontMetrics(Request("Arial")).GetTextMetrics().tmHeight, 0) << function;
+  }
+  standin::FailOnce("CreateCompatibleDC");
+  EXPECT_GT(TrueTypeFontMetrics(Request("Arial")).GetTextMetrics().tmHeight, 0);
+}
+
+TEST_F(FontInfoDCTest, TurnsTheGlyphsOfTheSelectedFontBackIntoCharacters) {
+  FontInfoDC info;
+  EXPECT_EQ(info.GlyphIndexToChar(36), CmapFormat4::kNoCharacter);
+  ASSERT_TRUE(info.SelectFont(Request("DejaVu Sans")));
+
+  const WideView text = u"AzéЯ";
+  WideString glyphs(text.size(), 0);
+  GCP_RESULTSW results{};
+  results.lStructSize = sizeof results;
+  results.lpGlyphs = glyphs.data();
+  results.nGlyphs = glyphs.size();
+  ASSERT_NE(GetCharacterPlacementW(info.EnsureDC(), text.data(), text.size(), 0, &results, 0), 0u);
+  for (WCHAR& glyph : glyphs) glyph = info.GlyphIndexToChar(glyph);
+  EXPECT_EQ(glyphs, text);
+}
+
+TEST_F(FontInfoDCTest, MatchesCharacterSetsByWeight) {
+  FontInfoDC info;
+  EXPECT_EQ(info.GetMatchingCharset(Request("Arial")), ANSI_CHARSET);
+  EXPECT_EQ(info.GetMatchingCharset(MakeLogFont("Arial", 500, false)), DEFAULT_CHARSET);
+}
+
+}  // namespace
+}  // namespace kestrun
