@@ -1,5 +1,6 @@
 // The typed values of ORegistry.
-#include "foundation/containers/ByteReader.h"
+#include <cstring>
+
 #include "foundation/system/ORegistry.h"
 
 namespace kestrun {
@@ -16,6 +17,17 @@ std::optional<T> ReadExactly(const ORegistry& registry, const OString& path) {
   if (registry.ReadValue(path, WritableBytesOf(value)) != int32_t{sizeof value})
     return std::nullopt;
   return value;
+}
+
+// An odd byte at the end is the low half of a character.
+WideString UnitsOf(ByteView bytes) {
+  WideString units((bytes.size() + 1) / sizeof(WCHAR), 0);
+  std::memcpy(units.data(), bytes.data(), bytes.size());
+  return units;
+}
+
+ByteView BytesOfUnits(WideView units) {
+  return {reinterpret_cast<const uint8_t*>(units.data()), units.size() * sizeof(WCHAR)};
 }
 
 }  // namespace
@@ -62,16 +74,12 @@ int32_t ORegistry::WriteValue(const OString& path, ByteView data, DWORD type) co
 }
 
 OString ORegistry::GetString(const OString& path, const OString& fallback) const {
-  std::optional<Bytes> bytes = ReadBytes(path, kMaxStringBytes);
-  if (!bytes || bytes->empty()) return fallback;
-  // An odd byte at the end is the low half of a character.
-  if (bytes->size() % sizeof(WCHAR) != 0) bytes->push_back(0);
-  return ByteReader(*bytes).BoundedWideTextAt(0);
+  const std::optional<Bytes> bytes = ReadBytes(path, kMaxStringBytes);
+  return bytes && !bytes->empty() ? OString(UnitsOf(*bytes)) : fallback;
 }
 
 ByteView ORegistry::StringBytes(const OString& text) {
-  const WideView units = text.Wide();
-  return {reinterpret_cast<const uint8_t*>(units.data()), (units.size() + 1) * sizeof(WCHAR)};
+  return BytesOfUnits({text.GetWideText(), text.Wide().size() + 1});
 }
 
 bool ORegistry::SetString(const OString& path, const OString& text) const {
@@ -82,12 +90,12 @@ std::optional<OStringArray> ORegistry::GetStringList(const OString& path) const 
   const std::optional<Bytes> bytes = ReadBytes(path, kMaxStringListBytes);
   if (!bytes || bytes->empty()) return std::nullopt;
   OStringArray texts;
-  texts.FromBytes(*bytes);
+  texts.FromMultiString(UnitsOf(*bytes));
   return texts;
 }
 
 bool ORegistry::SetStringList(const OString& path, const OStringArray& texts) const {
-  return WriteValue(path, texts.ToBytes(), REG_MULTI_SZ) != kFailed;
+  return WriteValue(path, BytesOfUnits(texts.ToMultiString()), REG_MULTI_SZ) != kFailed;
 }
 
 std::optional<uint32_t> ORegistry::QueryDword(const OString& path) const {

@@ -1,0 +1,185 @@
+#include "foundation/system/ORegistry.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/foundation/support/Printers.h"
+#include "tests/standin/support/StandInTest.h"
+
+namespace kestrun {
+namespace {
+
+using standin::RegistryValue;
+using ::testing::ElementsAre;
+
+constexpr std::u16string_view kKey = u"HKLM\\SOFTWARE\\Kestrun\\Drivers\\Test";
+
+class ORegistryTest : public StandInTest {
+ protected:
+  ORegistryTest() { registry_.SetBasePath("LOCAL:Test"); }
+
+  static void Store(std::u16string_view name, RegistryValue value) {
+    standin::SetRegistryValue(kKey, name, std::move(value));
+  }
+  static std::optional<RegistryValue> Stored(std::u16string_view name) {
+    return standin::GetRegistryValue(kKey, name);
+  }
+
+  ORegistry registry_;
+};
+
+TEST_F(ORegistryTest, SplitsPathsIntoResolvedKeyAndName) {
+  const struct {
+    const char *base, *path, *key, *name;
+  } cases[] = {
+      {"", "LOCAL_MACHINE:Software\\Acme\\Mask", "2:Software/Acme", "Mask"},
+      {"GLOBAL:", "Trace", "2:SOFTWARE/Kestrun/Drivers/Global Settings", "Trace"},
+      {"LOCAL:Fonts/", "Arial", "2:SOFTWARE/Kestrun/Drivers/Fonts", "Arial"},
+      {"USER:", "A%2FB", "1:SOFTWARE/Kestrun/Drivers", "A/B"},
+      {"3:K", "A//B::C/50%%", "3:K/A%2FB%3AC", "50%"},
+      {"3:K", "print:Printers/N", "2:SYSTEM/CurrentControlSet/Control/Print/Printers", "N"},
+      {"", "USERS:S/N", "3:S", "N"},
+      {"", "A/B", "A", "B"},
+      {"3:K", ":X", "3:K/:", "X"},
+      {"", "local_machine:Name", "2:", "Name"},
+      {"ENUM:USB", "", "2:SYSTEM/CurrentControlSet/Enum/USB", ""},
+  };
+  for (const auto& c : cases) {
+    const auto split = registry_.SplitValuePath(c.base, c.path);
+    ASSERT_TRUE(split) << c.path;
+    EXPECT_EQ(split->key, c.key);
+    EXPECT_EQ(split->name, c.name);
+  }
+  EXPECT_FALSE(registry_.SplitValuePath("", "Name"));
+}
+
+TEST_F(ORegistryTest, EscapesAreDecodedOnce) {
+  EXPECT_EQ(ORegistry::EscapeName("5%/a:b"), "5%25%2Fa%3Ab");
+  EXPECT_EQ(ORegistry::UnescapeName("%2541%3a%4"), "%41:%4");
+  EXPECT_EQ(ORegistry::UnescapeName(TEXT("\u5009%2F%80")), TEXT("\u5009/\u20AC"));
+}
+
+TEST_F(ORegistryTest, AnAliasWithoutColonIsAPlaceholder) {
+  OString path = "1:[X]/[x]/[X]";
+  ORegistry::ReplaceRootPrefix(path, TEXT("[X]"), TEXT("Y"));
+  EXPECT_EQ(path, "1:Y/[x]/Y");
+}
+
+TEST_F(ORegistryTest, OnlyTheFourRootDigitsWithASubKeyOpen) {
+  const auto path = ORegistry::SplitRootPath(" +1:A/PRINT%3A/");
+  ASSERT_TRUE(path);
+  EXPECT_EQ(path->root, HKEY_CURRENT_USER);
+  EXPECT_EQ(path->sub_key, "A\\PRINT:");
+  for (const char* bad : {"2:", "5:A", "-1:A", "4294967297:A", "Settings:A", ":A", "A"}) {
+    EXPECT_FALSE(ORegistry::SplitRootPath(bad)) << bad;
+  }
+  EXPECT_FALSE(registry_.SetDword("Settings:A/B", 1));
+  EXPECT_FALSE(standin::RegistryKeyExists(u"HKCR\\A"));
+}
+
+TEST_F(ORegistryTest, WritesEachTypeAndCreatesKeysOnlyThen) {
+  EXPECT_EQ(registry_.GetDword("Number", 7), 7U);
+  EXPECT_FALSE(standin::RegistryKeyExists(kKey));
+
+  EXPECT_TRUE(registry_.SetString("Empty", ""));
+  EXPECT_TRUE(registry_.SetStringList("List", {"a", "", "b"}));
+  EXPECT_TRUE(registry_.SetWord("Word", 0xFFFF));
+  EXPECT_TRUE(registry_.SetInt("Int", -2));
+  EXPECT_TRUE(registry_.SetBool("Flag", 1));
+  EXPECT_EQ(registry_.SetBinary("Bytes", Bytes{1, 2, 3}), 3);
+  EXPECT_EQ(Stored(u"Empty"), (RegistryValue{REG_SZ, {0, 0}}));
+  EXPECT_EQ(Stored(u"List"), (RegistryValue{REG_MULTI_SZ, {'a', 0, 0, 0, 'b', 0, 0, 0, 0, 0}}));
+  EXPECT_EQ(Stored(u"Word"), (RegistryValue{REG_DWORD, {0xFF, 0xFF, 0, 0}}));
+  EXPECT_EQ(Stored(u"Int"), (RegistryValue{REG_DWORD, {0xFE, 0xFF, 0xFF, 0xFF}}));
+  EXPECT_EQ(Stored(u"Flag"), (RegistryValue{REG_BINARY, {1}}));
+  EXPECT_EQ(Stored(u"Bytes"), (RegistryValue{REG_BINARY, {1, 2, 3}}));
+}
+
+TEST_F(ORegistryTest, ReadersCheckTheSizeAndNotTheType) {
+  Store(u"Four", RegistryValue::Binary({0x45, 0x23, 1, 0}));
+  Store(u"Two", {REG_DWORD, {1, 0}});
+  Store(u"One", RegistryValue::Binary({2}));
+  Store(u"None", RegistryValue::Binary({}));
+  EXPECT_EQ(registry_.GetDword("Four", 9), 0x12345U);
+  EXPECT_EQ(registry_.GetWord("Four", 9), 0x2345);
+  EXPECT_EQ(registry_.GetBool("Four", 9), 9);
+  EXPECT_EQ(registry_.GetBool("One", 9), 2);
+  EXPECT_FALSE(registry_.QueryDword("Two"));
+  EXPECT_EQ(registry_.GetValueSize("Two"), 2);
+  EXPECT_EQ(registry_.GetValueSize("Absent"), -1);
+
+  Bytes buffer = {7, 7, 7};
+  EXPECT_EQ(registry_.GetBinary("Four", buffer), -1);
+  EXPECT_EQ(registry_.GetBinary("One", {}), -1);
+  EXPECT_EQ(registry_.GetBinary("None", buffer), 0);
+  EXPECT_EQ(registry_.GetBinary("One", buffer), 1);
+  EXPECT_THAT(buffer, ElementsAre(2, 7, 7));
+}
+
+TEST_F(ORegistryTest, StringsAreReadUpToTheirLimit) {
+  const std::u16string longest(65534, u'x');
+  const std::pair<RegistryValue, std::u16string> cases[] = {
+      {RegistryValue::String(u""), u""},
+      {{REG_SZ, {}}, u"fallback"},
+      {{REG_BINARY, {'a', 0, 'b'}}, u"ab"},
+      {RegistryValue::String(longest), longest},
+      {RegistryValue::String(longest + u'x'), u"fallback"},
+  };
+  for (const auto& [value, expected] : cases) {
+    Store(u"Text", value);
+    EXPECT_TRUE(registry_.GetString("Text", "fallback").Wide() == expected) << value.data.size();
+  }
+}
+
+TEST_F(ORegistryTest, ListsAreReadUpToTheirLimit) {
+  Store(u"List", {REG_MULTI_SZ, {'a', 0, 0, 0, 'b', 0}});
+  EXPECT_THAT(registry_.GetStringList("List").value(), ElementsAre("a", "b"));
+  Store(u"List", RegistryValue::StringList({std::u16string(4094, u'x')}));
+  EXPECT_TRUE(registry_.GetStringList("List"));
+  Store(u"List", RegistryValue::StringList({std::u16string(4095, u'x')}));
+  EXPECT_FALSE(registry_.GetStringList("List"));
+}
+
+TEST_F(ORegistryTest, AKeyThatMayNotBeWrittenIsStillRead) {
+  Store(u"Number", RegistryValue::Dword(5));
+  standin::DenyRegistryWrites(u"HKLM\\SOFTWARE");
+  EXPECT_FALSE(registry_.SetDword("Number", 6));
+  EXPECT_FALSE(registry_.SetDword("New/Number", 6));
+  EXPECT_EQ(registry_.GetDword("Number", 0), 5U);
+  standin::DenyRegistryAccess(kKey);
+  EXPECT_EQ(registry_.GetDword("Number", 0), 0U);
+}
+
+TEST_F(ORegistryTest, TheViewsAreApart) {
+  ORegistry narrow_view = registry_;
+  narrow_view.SetView(RegistryView::Bits32);
+  narrow_view.SetDword("Number", 32);
+  EXPECT_EQ(narrow_view.GetDword("Number", 0), 32U);
+  EXPECT_EQ(registry_.GetDword("Number", 0), 0U);
+}
+
+TEST_F(ORegistryTest, ListsSubKeysInCaseSensitiveOrder) {
+  EXPECT_FALSE(registry_.GetSubKeyNames("LOCAL:Test"));
+  for (const char* path : {"c/V", "a/V", "B%2F/V"}) registry_.SetDword(path, 1);
+  EXPECT_THAT(registry_.GetSubKeyNames("LOCAL:Test").value(), ElementsAre("B/", "a", "c"));
+}
+
+TEST_F(ORegistryTest, DeletesValuesKeysAndTrees) {
+  for (const char* path : {"V", "Tree/V", "Tree/a%2Fb/100%25/V", "Other/V"})
+    registry_.SetDword(path, 1);
+  EXPECT_TRUE(registry_.DeleteKey("V", /*recursive=*/false));
+  EXPECT_FALSE(Stored(u"V"));
+  EXPECT_FALSE(registry_.DeleteKey("V", /*recursive=*/false));
+
+  EXPECT_FALSE(registry_.DeleteKey("Tree", /*recursive=*/false));
+  EXPECT_EQ(registry_.GetDword("Tree/V", 0), 1U);
+  EXPECT_TRUE(registry_.DeleteKey("Tree", /*recursive=*/true));
+  EXPECT_FALSE(registry_.QueryKeyInfo("Tree"));
+  EXPECT_TRUE(registry_.QueryKeyInfo("Other"));
+
+  EXPECT_TRUE(registry_.DeleteKey("LOCAL:", /*recursive=*/true));
+  EXPECT_FALSE(standin::RegistryKeyExists(u"HKLM\\SOFTWARE\\Kestrun\\Drivers"));
+  EXPECT_TRUE(standin::RegistryKeyExists(u"HKLM\\SOFTWARE\\Kestrun"));
+}
+
+}  // namespace
+}  // namespace kestrun
