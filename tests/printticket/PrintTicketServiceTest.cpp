@@ -1,0 +1,114 @@
+#include "printticket/PrintTicketService.h"
+
+#include <gmock/gmock.h>
+
+#include "model/PrinterModel.h"
+#include "printticket/PrintTicketSharedMemory.h"
+#include "standin/spooler/Devmode.h"
+#include "tests/model/support/ModelTest.h"
+#include "tests/printticket/support/TicketBlock.h"
+
+namespace kestrun {
+namespace {
+
+using Header = TicketBlock::Header;
+
+constexpr WCHAR kTicket[] = TEXT("<a/>");  // 10 bytes
+constexpr WCHAR kEmptyDocument[] = TEXT("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<psf: />\n");
+constexpr uint32_t kEnd = TicketBlock::kFullSize;
+constexpr uint32_t kDevmodeSize = 220 + 1132;
+
+class PrintTicketService : public ModelTest {
+ protected:
+  // The ticket at 24 and the DEVMODE at 34, whatever the header says.
+  void Fill(TicketBlock& block, const Header& header) {
+    block.SetHeader(header);
+    block.Store(24, BytesOf(kTicket));
+    block.Store(34, devmode_.Bytes());
+  }
+
+  void Handle(WideView name = TicketBlock::kName) {
+    HandlePrintTicketRequest(nullptr, model_, name);
+  }
+
+  bool LeavesUntouched(const TicketBlock& block, WideView name = TicketBlock::kName) {
+    const std::string before(AsText(block.GetBytes()));
+    Handle(name);
+    return before == AsText(block.GetBytes());
+  }
+
+  const PrinterModel& model_ = UseModel("[Model]\nResolution=203");
+  const standin::Devmode devmode_;
+};
+
+TEST_F(PrintTicketService, AnswersBehindTheRequest) {
+  constexpr uint32_t kBehind = 24 + 10 + kDevmodeSize;
+  const struct {
+    Header request;
+    Header answer;
+    uint32_t place;
+    ByteView payload;
+  } cases[] = {
+      {{1, 0, 0, 24, 10, 7}, {1, 0, 0, 34, 100, 7}, 34, BytesOf(kEmptyDocument)},
+      {{2, 0, 1, 24, 10, 7}, {2, 0, 1, 35, 100, 7}, 35, BytesOf(kEmptyDocument)},
+      {{3, 34, kDevmodeSize, 24, 10, 7},
+       {3, 34, kDevmodeSize, kBehind, 100, 7},
+       kBehind,
+       BytesOf(kEmptyDocument)},
+      {{4, 34, kDevmodeSize, 24, 10, 7},
+       {4, kBehind, kDevmodeSize, 24, 10, 7},
+       kBehind,
+       devmode_.Bytes()},
+      {{4, 0, 0, 24, 10, 7}, {4, 34, 0, 24, 10, 7}, 34, {}},
+  };
+  for (const auto& each : cases) {
+    TicketBlock block;
+    Fill(block, each.request);
+    Handle();
+    EXPECT_EQ(block.GetHeader(), each.answer);
+    EXPECT_EQ(AsText(block.GetBytes().subspan(each.place, each.payload.size())),
+              AsText(each.payload));
+  }
+  EXPECT_EQ(model_.GetPrintTicketElementFactories().GetEntries().size(), 9u);
+}
+
+TEST_F(PrintTicketService, RefusesWhatDoesNotLieInsideTheBlock) {
+  const Header requests[] = {
+      {0, 34, kDevmodeSize, 24, 10},
+      {5, 34, kDevmodeSize, 24, 10},
+      {1, 0, 0, kEnd, 0},
+      {1, 0, 0, 0xFFFFFFFE, 10},
+      {1, 0, 0, kEnd - 100, 100},     // no NUL before the end
+      {1, 0, 0, 24, kEnd - 24 - 99},  // no room for the answer
+      {1, 0, 0xFFFFFFF6, 24, 10},     // the sum of the sizes wraps in 32 bits
+      {3, kEnd - 100, 100, 0, 0},     // the DEVMODE's own sizes reach beyond the end
+      {4, 0xFFFFFFFF, kDevmodeSize, 24, 10},
+      {4, 34, 0xFFFFFFFF, 24, 10},
+  };
+  TicketBlock block;
+  block.Store(kEnd - 100, AsBytes(std::string(100, 'x')));
+  for (const Header& request : requests) {
+    Fill(block, request);
+    EXPECT_TRUE(LeavesUntouched(block)) << testing::PrintToString(request);
+  }
+}
+
+TEST_F(PrintTicketService, AnswersNoOtherBlockAndNoSmallOne) {
+  for (const uint32_t size : {kEnd, 65536u}) {
+    TicketBlock block(size);
+    Fill(block, {1, 0, 0, 24, 10});
+    EXPECT_TRUE(LeavesUntouched(block, TEXT("")));
+    EXPECT_TRUE(LeavesUntouched(block, TEXT("another")));
+    EXPECT_EQ(LeavesUntouched(block), size < kEnd);
+  }
+}
+
+TEST_F(PrintTicketService, ABlockWithoutANameMakesOneUp) {
+  PrintTicketSharedMemory block;
+  ASSERT_TRUE(block.Open());
+  EXPECT_THAT(block.GetName().MakeNarrow(), testing::MatchesRegex("kestrunpt[0-9A-F]{16}"));
+  EXPECT_EQ(block.ReadOperation(), PrintTicketOperation::None);
+}
+
+}  // namespace
+}  // namespace kestrun
