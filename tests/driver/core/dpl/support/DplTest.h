@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "driver/core/base/fields/TextOutRecord.h"
+#include "driver/core/dpl/extdev.h"
+#include "tests/driver/core/base/support/DeviceTest.h"
+
+namespace kestrun {
+
+// A live DPL device. Unless the test says otherwise it prints a 4 x 3 inch label from a private
+// block of zeros. Choose the model and change `devmode_` before the first call of Dpl().
+//
+// Streams are compared in a readable form: "<SOH>", "<STX>" and "<ESC>", "<CR>" for a carriage
+// return alone, "<1D>" for any other byte that is not printable, and "\n" for CR LF.
+class DplTest : public DeviceTest {
+ protected:
+  DplTest();
+
+  // A 203 dpi printer with the samples' stock and drawing keys, and no key of DPL's own beyond
+  // those in `keys`, as in UseDplModel("[Features]\n~Emulation.Citizen=true").
+  void UseDplModel(std::string_view keys = {});
+  // Changes the DPL settings in `devmode_`, whose legacy fields are marked as migrated first.
+  void EditSettings(void (*edit)(DplJobSettings& settings));
+
+  extdev& Dpl() { return Device<extdev>(); }
+  extstream& Writer() { return Dpl().GetWriter(); }
+
+  // Starts a document and its first page, and drops the output: the device now takes fields.
+  void BeginLabel(Flags<JobFlag> flags = {});
+  // What the page's fields write in one pass; the Records pass is their part of a label.
+  std::string WriteFields(WritePass pass = WritePass::Records);
+  // TakeOutput(), readable.
+  std::string TakeStream() { return Readable(TakeOutput()); }
+  static std::string Readable(std::string_view bytes);
+
+  // A text in the bitmap font "211000" with a descender of 3, in the printer's coordinates.
+  static TextOutRecord MakeText(std::string_view text, OPoint start = {100, 200});
+
+ private:
+  std::unique_ptr<prtdev> MakeDevice(PrinterModel& model) override;
+};
+
+}  // namespace kestrun
