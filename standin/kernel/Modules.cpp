@@ -142,5 +142,6 @@ BOOL GetVersionExW(OSVERSIONINFOW* record) {
   const Shared<Machine> machine;
   version->dwMajorVersion = machine->major_version;
   version->dwMinorVersion = machine->minor_version;
+  version->dwPlatformId = VER_PLATFORM_WIN32_NT;
   return TRUE;
 }

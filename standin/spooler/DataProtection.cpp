@@ -8,6 +8,7 @@
 #include "platform/Kernel.h"
 #include "standin/kernel/Failures.h"
 #include "standin/kernel/Reset.h"
+#include "standin/kernel/Shared.h"
 #include "standin/spooler/SpoolerControls.h"
 
 namespace standin {
@@ -60,9 +61,6 @@ BOOL CryptUnprotectData(DATA_BLOB* input, WCHAR**, DATA_BLOB*, void*, CRYPTPROTE
   if (ShouldFail(__func__)) return FALSE;
   const std::string sealed = Scramble(BytesOf(*input));
   const std::string contents = sealed.substr(std::min(kSealSize, sealed.size()));
-  if (!sealed.starts_with(Seal(contents))) {
-    SetLastError(ERROR_INVALID_DATA);
-    return FALSE;
-  }
+  if (!sealed.starts_with(Seal(contents))) return FailWith(ERROR_INVALID_DATA, FALSE);
   return HandOut(contents, *output);
 }

@@ -5,6 +5,7 @@
 #include "platform/Kernel.h"
 #include "standin/kernel/Failures.h"
 #include "standin/kernel/Reset.h"
+#include "standin/kernel/Shared.h"
 #include "standin/spooler/Queues.h"
 
 namespace standin {
@@ -83,11 +84,6 @@ DRIVER_INFO_6W DriverLevel6(const Queue& queue, Packer& packer) {
   return info;
 }
 
-BOOL Fail(DWORD error) {
-  SetLastError(error);
-  return FALSE;
-}
-
 template <typename Record>
 BOOL Answer(Record (*describe)(const Queue&, Packer&), HANDLE printer, BYTE* buffer, DWORD size,
             DWORD* needed) {
@@ -96,7 +92,7 @@ BOOL Answer(Record (*describe)(const Queue&, Packer&), HANDLE printer, BYTE* buf
   Packer measure(nullptr, sizeof(Record));
   describe(*queue, measure);
   *needed = static_cast<DWORD>(measure.GetSize());
-  if (!buffer || size < *needed) return Fail(ERROR_INSUFFICIENT_BUFFER);
+  if (!buffer || size < *needed) return FailWith(ERROR_INSUFFICIENT_BUFFER, FALSE);
 
   Packer packer(buffer, sizeof(Record));
   const Record record = describe(*queue, packer);
@@ -116,7 +112,7 @@ BOOL GetPrinterW(HANDLE printer, DWORD level, BYTE* buffer, DWORD size, DWORD* n
   if (ShouldFail(__func__)) return FALSE;
   if (level == 1) return Answer(Level1, printer, buffer, size, needed);
   if (level == 4) return Answer(Level4, printer, buffer, size, needed);
-  if (level != 2) return Fail(ERROR_INVALID_LEVEL);
+  if (level != 2) return FailWith(ERROR_INVALID_LEVEL, FALSE);
   if (!Answer(Level2, printer, buffer, size, needed)) return FALSE;
   ++queue_reads;
   return TRUE;
@@ -125,7 +121,7 @@ BOOL GetPrinterW(HANDLE printer, DWORD level, BYTE* buffer, DWORD size, DWORD* n
 BOOL GetPrinterDriverW(HANDLE printer, WCHAR*, DWORD level, BYTE* buffer, DWORD size,
                        DWORD* needed) {
   if (ShouldFail(__func__)) return FALSE;
-  if (level != 6) return Fail(ERROR_INVALID_LEVEL);
+  if (level != 6) return FailWith(ERROR_INVALID_LEVEL, FALSE);
   return Answer(DriverLevel6, printer, buffer, size, needed);
 }
 
@@ -135,10 +131,7 @@ LONG DocumentPropertiesW(HWND, HANDLE printer, WCHAR*, DEVMODEW* output, DEVMODE
   if (ShouldFail(__func__)) return kFailed;
   const auto queue = QueueOf(printer);
   if (!queue) return kFailed;
-  if (!queue->devmode) {
-    SetLastError(ERROR_NOT_SUPPORTED);
-    return kFailed;
-  }
+  if (!queue->devmode) return FailWith(ERROR_NOT_SUPPORTED, kFailed);
   if (mode == 0) return static_cast<LONG>(queue->devmode->Bytes().size());
 
   Devmode merged = *queue->devmode;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <map>
-#include <mutex>
 
 #include "platform/Kernel.h"
 #include "standin/kernel/Failures.h"
 #include "standin/kernel/Reset.h"
 #include "standin/kernel/Resources.h"
+#include "standin/kernel/Shared.h"
 #include "standin/kernel/Unicode.h"
 #include "standin/spooler/SampleDataFonts.h"
 
@@ -23,10 +23,7 @@ struct Spooler {
   std::map<HANDLE, std::unique_ptr<std::u16string>> handles;
 };
 
-std::mutex mutex;
-Spooler spooler;
-
-const ResetHook reset_hook([] { spooler = Spooler(); });
+const ResetHook reset_hook([] { *Shared<Spooler>() = {}; });
 const ResetHook fill_hook([] { AddQueue(Queue()); }, ResetHook::Purpose::Fill);
 
 }  // namespace
@@ -46,23 +43,22 @@ void AddQueue(Queue queue) {
     RemoveSampleDataFonts(queue.name);
   }
   const auto added = std::make_shared<const Queue>(std::move(queue));
-  const std::lock_guard lock(mutex);
-  spooler.queues[added->name] = added;
+  const Shared<Spooler> spooler;
+  spooler->queues[added->name] = added;
 }
 
 void RemoveQueue(std::u16string_view name) {
-  const std::lock_guard lock(mutex);
-  spooler.queues.erase(std::u16string(name));
+  const Shared<Spooler> spooler;
+  spooler->queues.erase(std::u16string(name));
 }
 
 std::shared_ptr<const Queue> QueueOf(HANDLE printer) {
-  const std::lock_guard lock(mutex);
-  if (const auto handle = spooler.handles.find(printer); handle != spooler.handles.end()) {
-    const auto queue = spooler.queues.find(*handle->second);
-    if (queue != spooler.queues.end()) return queue->second;
+  const Shared<Spooler> spooler;
+  if (const auto handle = spooler->handles.find(printer); handle != spooler->handles.end()) {
+    const auto queue = spooler->queues.find(*handle->second);
+    if (queue != spooler->queues.end()) return queue->second;
   }
-  SetLastError(ERROR_INVALID_HANDLE);
-  return nullptr;
+  return FailWith(ERROR_INVALID_HANDLE, nullptr);
 }
 
 std::u16string QueueKey(std::u16string_view queue_name) {
@@ -82,25 +78,19 @@ using namespace standin;
 BOOL OpenPrinterW(WCHAR* name, HANDLE* printer, PRINTER_DEFAULTSW*) {
   *printer = nullptr;
   if (ShouldFail(__func__)) return FALSE;
-  const std::lock_guard lock(mutex);
-  if (!name || !spooler.queues.contains(name)) {
-    SetLastError(ERROR_INVALID_PRINTER_NAME);
-    return FALSE;
-  }
+  const Shared<Spooler> spooler;
+  if (!name || !spooler->queues.contains(name)) return FailWith(ERROR_INVALID_PRINTER_NAME, FALSE);
   auto opened = std::make_unique<std::u16string>(name);
   const HANDLE handle = opened.get();
-  spooler.handles.emplace(handle, std::move(opened));
+  spooler->handles.emplace(handle, std::move(opened));
   NoteOpened(kHandleKind);
   *printer = handle;
   return TRUE;
 }
 
 BOOL ClosePrinter(HANDLE printer) {
-  const std::lock_guard lock(mutex);
-  if (spooler.handles.erase(printer) == 0) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
+  const Shared<Spooler> spooler;
+  if (spooler->handles.erase(printer) == 0) return FailWith(ERROR_INVALID_HANDLE, FALSE);
   NoteClosed(kHandleKind);
   return TRUE;
 }

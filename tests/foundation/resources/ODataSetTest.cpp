@@ -1,0 +1,119 @@
+#include "foundation/resources/ODataSet.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "foundation/resources/OResourceFile.h"
+#include "tests/foundation/support/Printers.h"
+#include "tests/foundation/support/ZipBuilder.h"
+#include "tests/standin/support/StandInTest.h"
+
+namespace kestrun {
+namespace {
+
+using namespace std::string_literals;
+using ::testing::ElementsAre;
+
+class DataSets : public StandInTest {
+ protected:
+  // A data set on the section S of a file with this text.
+  ODataSet Open(std::string_view text) {
+    standin::PutFile(u"C:\\a.ddz", ZipBuilder().Add("File.d", text).Build());
+    archive_.emplace(OStringArray{"C:\\a.ddz"});
+    ODataSet data;
+    data.SetResourceFile(&*archive_);
+    data.SetSectionPath("file:S");
+    return data;
+  }
+
+  std::optional<OResourceFile> archive_;
+};
+
+TEST_F(DataSets, ReadsTheLinesOfASection) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"[S]\r\n \tK = a b \r\n", "a b"},
+      {"[S]\nK=a=b", "a=b"},
+      {"[S]\nK=1\nK=2\nk=3\nnonsense", "2"},
+      {"[S]\nK=", ""},
+      {"K=1\n[S]\n[T]\nK=2", "absent"},
+      {"[s]\nK=1\n [S]\nK=2\n[S] \nK=3", "absent"},
+      {"[S]\nK=1\n[T]\nK=2\n[S]\nK+=3", "1,3"},
+      {"[S]\nK += a\nK+= b", "a,b"},
+      {"[S]\nK=\nK+=b", "b"},
+      {"[.default]\nK=1\n[S]\nK=2", "2"},
+      {"[S]\nK=2\n[.default]\nK=1", "1"},
+      {"[S]\nK=1\0\nK=2"s, "1"},
+  };
+  for (const auto& [text, value] : cases)
+    EXPECT_EQ(Open(text).GetValue("K", "absent"), value) << text;
+
+  ODataSet data = Open("[S]\n!Comment=1\nA=b+=c");
+  EXPECT_THAT(data.GetKeys(), ElementsAre("A=b"));
+  EXPECT_EQ(data.GetValue("A=b"), "c");
+}
+
+TEST_F(DataSets, ReadsUtf8OnlyBehindItsSignature) {
+  ODataSet data = Open("\xEF\xBB\xBF[\xE5\x80\x89]\nK=\xC3\xA9\nK+=\xE5\xBA\xAB");
+  data.SetSectionPath(TEXT("\u5009"));
+  EXPECT_EQ(data.GetValue("K"), OString(TEXT("\u00E9,\u5EAB")));
+  EXPECT_EQ(Open("[S]\nK=\xC3\xA9").GetValue("K"), OString(TEXT("\u00C3\u00A9")));
+}
+
+TEST_F(DataSets, ConvertsValues) {
+  ODataSet data = Open("[S]\nYes=yEs\nOff=OFF\nTwo=2\nUnit=-12mm\nWord=abc\nEmpty=\nList=a,, B");
+  EXPECT_TRUE(data.GetBool("Yes", false));
+  EXPECT_FALSE(data.GetBool("Off", true));
+  EXPECT_TRUE(data.GetBool("Two", true));
+  EXPECT_FALSE(data.GetBool("Two", false));
+  EXPECT_EQ(data.GetInt("Unit", 7), -12);
+  EXPECT_EQ(data.GetInt("Word", 7), 0);
+  EXPECT_EQ(data.GetInt("Empty", 7), 7);
+  EXPECT_FALSE(data.HasValue("Empty"));
+  EXPECT_THAT(data.GetList("List"), ElementsAre("a", "", " B"));
+  EXPECT_TRUE(data.GetList("Empty").IsEmpty());
+  EXPECT_TRUE(data.ListContains("List", "A"));
+  EXPECT_FALSE(data.ListContains("List", "B"));
+}
+
+TEST_F(DataSets, SelectsBySourceAndSectionAndParsesEachOnce) {
+  ODataSet data = Open("[S]\nK=1\n[T:U]\nK=2\n[V]\nK=3");
+  const OPropertySet* first = &data.GetCurrentSet();
+  data.SetSectionPath("File:T:U");
+  EXPECT_EQ(data.GetInt("K", 0), 2);
+  data.SetSectionPath("V");
+  EXPECT_EQ(data.GetInt("K", 0), 3);
+  data.SetSourceName("Missing");
+  EXPECT_EQ(data.GetInt("K", 0), 0);
+  data.SetSourceName("File");
+  EXPECT_EQ(data.GetInt("K", 0), 3);
+  data.SetSectionPath("file:S");
+  EXPECT_EQ(&data.GetCurrentSet(), first);
+  data.DeleteAllSets();
+  EXPECT_EQ(data.GetInt("K", 0), 1);
+  EXPECT_EQ(ODataSet().GetInt("K", 5), 5);
+}
+
+TEST_F(DataSets, ThreadsShareOneArchive) {
+  constexpr int kSections = 100;
+  std::string text = "\xEF\xBB\xBF";
+  for (int n = 0; n < kSections; ++n) {
+    text += "[" + std::to_string(n) + "]\nK=" + std::to_string(n) + "\n";
+  }
+  Open(text);
+
+  std::vector<std::jthread> threads;
+  for (int count = 0; count < 8; ++count) {
+    threads.emplace_back([this] {
+      ODataSet data;
+      data.SetResourceFile(&*archive_);
+      for (int n = 0; n < kSections; ++n) {
+        data.SetSectionPath(OString(TEXT("File:")) + OString(n));
+        EXPECT_EQ(data.GetInt("K", -1), n);
+      }
+    });
+  }
+}
+
+}  // namespace
+}  // namespace kestrun

@@ -1,0 +1,125 @@
+#include "foundation/resources/OResourceFile.h"
+
+#include <cstdlib>
+
+#include "foundation/resources/OResourceCache.h"
+#include "tests/foundation/support/ZipBuilder.h"
+#include "tests/standin/support/StandInTest.h"
+
+namespace kestrun {
+namespace {
+
+using namespace std::string_literals;
+
+class ResourceArchives : public StandInTest {
+ protected:
+  static std::optional<std::string> Read(OResourceFile& file, const char* name) {
+    const std::optional<ByteView> data = file.GetResourceData(name);
+    return data ? std::optional<std::string>(AsText(*data)) : std::nullopt;
+  }
+
+  static std::optional<std::string> ReadFrom(const std::string& archive, const char* name) {
+    standin::PutFile(u"C:\\one.ddz", archive);
+    OResourceFile file(OStringArray{"C:\\one.ddz"});
+    return Read(file, name);
+  }
+
+  OResourceCache cache_;
+};
+
+TEST_F(ResourceArchives, ReadsWhatTheZipToolMakes) {
+  const std::string text(5000, 'k');
+  standin::PutFile(u"C:\\In\\Model.d", text);
+  standin::PutFile(u"C:\\In\\tiny.pcp", "a\0b"s);
+  standin::PutFile(u"C:\\In\\empty.d", "");
+  const std::string command = "cd '" + standin::HostPath(u"C:\\In") + "' && zip -q '" +
+                              standin::HostPath(u"C:\\made.ddz") + "' *";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+
+  OResourceFile& file = cache_.GetResourceFile("C:\\made.ddz");
+  EXPECT_EQ(Read(file, "MODEL.D"), text);
+  EXPECT_EQ(Read(file, "tiny.pcp"), "a\0b"s);
+  EXPECT_EQ(Read(file, "empty.d"), "");
+  EXPECT_EQ(file.FindResource("Model"), nullptr);
+}
+
+TEST_F(ResourceArchives, TheFirstArchiveWinsAndMissingOnesAreLeftOut) {
+  standin::PutFile(u"C:\\a.ddz", ZipBuilder().Add("both", "from a").Build());
+  standin::PutFile(u"C:\\b.ddz", ZipBuilder().Add("BOTH", "from b").Add("only", "b").Build());
+
+  OResourceFile& file = cache_.GetResourceFile("C:\\none.ddz;C:\\a.ddz;C:\\b.ddz");
+  EXPECT_EQ(Read(file, "both"), "from a");
+  EXPECT_EQ(Read(file, "only"), "b");
+  EXPECT_EQ(&cache_.GetResourceFile("C:\\none.ddz;C:\\a.ddz;C:\\b.ddz"), &file);
+  EXPECT_EQ(Read(cache_.GetResourceFile("C:\\b.ddz;C:\\a.ddz"), "both"), "from b");
+}
+
+TEST_F(ResourceArchives, SkipsExtraFieldsAndEntryCommentsButNotAnArchiveComment) {
+  std::string archive = ZipBuilder()
+                            .AddRaw({"first", ZipBuilder::kStored, "123", 3, {}, "extra", "note"})
+                            .Add("second", "456")
+                            .Build();
+  EXPECT_EQ(ReadFrom(archive, "first"), "123");
+  EXPECT_EQ(ReadFrom(archive, "second"), "456");
+
+  archive[archive.size() - 2] = 2;
+  EXPECT_EQ(ReadFrom(archive + "hi", "first"), std::nullopt);
+}
+
+TEST_F(ResourceArchives, RefusesEntriesThatAreNotWhatTheyClaim) {
+  const std::string ten = ZipBuilder::Deflate("aaaaaaaaaa");
+  const ZipBuilder::Entry entries[] = {
+      {"cut off", ZipBuilder::kDeflated, "\x01\x0A\x00\xF5\xFF[S]\n"s, 10},
+      {"shorter", ZipBuilder::kDeflated, ten, 11},
+      {"longer", ZipBuilder::kDeflated, ten, 9},
+      {"enormous", ZipBuilder::kDeflated, ten, 0xFFFFFFFF},
+      {"stored shorter", ZipBuilder::kStored, "abcd", 4096},
+      {"stored longer", ZipBuilder::kStored, std::string(4096, 'x'), 4},
+      {"past the end", ZipBuilder::kStored, "abcd", 100000, 100000},
+      {"other method", 12, "abcd", 4},
+  };
+  for (const ZipBuilder::Entry& entry : entries) {
+    EXPECT_EQ(ReadFrom(ZipBuilder().AddRaw(entry).Build(), entry.name.c_str()), std::nullopt)
+        << entry.name;
+  }
+}
+
+TEST_F(ResourceArchives, TakesAStreamThatLacksOnlyItsFinalBlock) {
+  const ZipBuilder::Entry entry{"e", ZipBuilder::kDeflated, "\x00\x02\x00\xFD\xFFok"s, 2};
+  EXPECT_EQ(ReadFrom(ZipBuilder().AddRaw(entry).Build(), "e"), "ok");
+}
+
+TEST_F(ResourceArchives, DamageEndsOnlyItsOwnArchive) {
+  std::string damaged = ZipBuilder().Add("before", "1").Add("after", "2").Build();
+  damaged[damaged.rfind("PK\1\2")] = 'X';
+  standin::PutFile(u"C:\\a.ddz", damaged);
+  standin::PutFile(u"C:\\b.ddz", ZipBuilder().Add("next", "3").Build());
+
+  OResourceFile file(OStringArray{"C:\\gone.ddz", "C:\\a.ddz", "C:\\b.ddz"});
+  EXPECT_EQ(Read(file, "next"), "3");
+  EXPECT_EQ(Read(file, "before"), "1");
+  EXPECT_EQ(Read(file, "after"), std::nullopt);
+}
+
+TEST_F(ResourceArchives, NoDamagedByteOrCutMakesAnEntryOfAnotherSize) {
+  const std::string sound = ZipBuilder().Add("e", "some text, some text").Build();
+  for (size_t index = 0; index < sound.size(); ++index) {
+    std::string damaged = sound;
+    damaged[index] = '\xFF';
+    EXPECT_EQ(ReadFrom(damaged, "e").value_or(std::string(20, ' ')).size(), 20U) << index;
+    EXPECT_EQ(ReadFrom(sound.substr(0, index), "e"), std::nullopt) << index;
+  }
+}
+
+TEST_F(ResourceArchives, AnEntryIsTriedAgainAfterAFailureAndKeptOnceRead) {
+  standin::PutFile(u"C:\\a.ddz", ZipBuilder().Add("e", "text").Build());
+  OResourceFile& file = cache_.GetResourceFile("C:\\a.ddz");
+  standin::FailOnce("CreateFileW", 2);
+  EXPECT_EQ(Read(file, "e"), std::nullopt);
+  EXPECT_EQ(Read(file, "e"), "text");
+  standin::FailAlways("CreateFileW");
+  EXPECT_EQ(Read(file, "e"), "text");
+}
+
+}  // namespace
+}  // namespace kestrun
