@@ -29,8 +29,9 @@ class OStringArray : public OTypedArray<OString> {
   // Appends the texts of `other` that this array lacks, each once.
   void AddMissing(const OStringArray& other, LetterCase letter_case);
 
-  // The lists that the registry stores: every text that is not empty with its NUL, then one more
-  // NUL. Reading a list appends to the array, up to an empty text or the end of the list.
+  // Lists in one block, wide (as the registry stores them) or narrow: every text that is not empty
+  // with its NUL, then one more NUL. Reading a list appends to the array, up to an empty text or
+  // the end of the list.
   WideString ToMultiString() const;
   void FromMultiString(WideView list);
   Bytes ToBytes() const;
