@@ -66,6 +66,7 @@ class extdev final : public prtdev {
   void SwapLanguageState(prtdev& other) override;
   void JobStarted() override;
   void PageEnded() override {}
+  void ReserveScalingBuffer();
   void WriteJobEnd() override;
   bool IsBootloader() const { return GetDplModel().Has(DplFeature::Bootloader); }
   void WriteCommandString(CommandString which) {
@@ -82,9 +83,12 @@ class extdev final : public prtdev {
   void WriteMediaSensing(const DplJobSettings& settings);
   void WriteArgoxMediaSensing(const DplJobSettings& settings);
   void WriteSnbcSetup(const DplJobSettings& settings);
+  void WriteContinuousMedia();
   void WriteLabelLength();
   void WriteLabelLengthChange(const DplJobSettings& settings);
   bool SendsLengthPerLabel() const;
+
+  // extdev_rfid.cpp
   void SendRfidSettings();
   void ConfirmRfidSecuritySent();
 

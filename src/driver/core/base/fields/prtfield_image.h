@@ -30,6 +30,8 @@ class prtfield_image : public prtfield {
   CacheEngineBase* GetCacheEngine() const { return cache_engine_; }
   const std::shared_ptr<CacheRecord>& GetCacheRecord() const { return cache_record_; }
   bool IsAlreadyStored() const { return already_stored_; }
+  // Set by the download, and cleared when the printer has lost the graphic.
+  void SetStored(bool stored) { already_stored_ = stored; }
 
   bool IsImage() const override { return true; }
   InclusiveRect GetBounds() const override { return bounds_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,16 +18,19 @@ namespace kestrun {
 class DplTest : public DeviceTest {
  protected:
   DplTest();
+  ~DplTest() override;
 
   // A 203 dpi printer with the samples' stock and drawing keys, and no key of DPL's own beyond
   // those in `keys`, as in UseDplModel("[Features]\n~Emulation.Citizen=true").
-  void UseDplModel(std::string_view keys = {});
+  // It closes the PDEV and drops its output, so that each row of a table can start with it.
+  const extmodel& UseDplModel(std::string_view keys = {});
   // Changes the DPL settings in `devmode_`, whose legacy fields are marked as migrated first.
-  void EditSettings(void (*edit)(DplJobSettings& settings));
+  void EditSettings(const std::function<void(DplJobSettings&)>& edit);
 
   extdev& Dpl() { return Device<extdev>(); }
   extstream& Writer() { return Dpl().GetWriter(); }
 
+  void StartDocument(Flags<JobFlag> flags = {});
   // Starts a document and its first page, and drops the output: the device now takes fields.
   void BeginLabel(Flags<JobFlag> flags = {});
   // What the page's fields write in one pass; the Records pass is their part of a label.
