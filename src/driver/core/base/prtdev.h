@@ -273,6 +273,8 @@ class prtdev : public FontDevice, public DataFontDevice {
   void AppendCommandText(const OString& text);
   void FlushCommandText();
 
+  // ---- Text in data fonts (prtdev_draw_datafonts.cpp) ----
+
   void AddDataFontOutput(std::shared_ptr<DataFont> font, const DataFontPlacement& placement,
                          WideView text);
 
@@ -382,7 +384,6 @@ class prtdev : public FontDevice, public DataFontDevice {
   const RibbonSettings& GetRibbon() const { return card_.GetRibbon(); }
   void ResetDocumentState();
   void AdvanceSerialNumbers();
-  void SendDataFontOutputs();
   void WriteLastPageAndJobEnd();
   void ReleaseJob();
 
@@ -394,7 +395,9 @@ class prtdev : public FontDevice, public DataFontDevice {
   void WriteXmlElement(std::string_view element);
   void WriteXmlJobStart();
 
+  // Makes what the application said about the next text pending.
   void ApplyTextOutModifier();
+  void SendDataFontOutputs();
 
   PrinterModel& model_;
   DriverLayer_Windows* pdev_ = nullptr;

@@ -1,5 +1,4 @@
 // The device's life cycle: documents, the jobs within them, and their pages.
-#include <algorithm>
 #include <utility>
 
 #include "driver/core/base/cache/CacheEngineBase.h"
@@ -13,21 +12,6 @@ namespace {
 // The kinds of job in which the printer builds labels itself, which it cannot do on two sides.
 constexpr Flags<JobFlag> kOneSidedFlags =
     kStoredFormatFlags | JobFlag::CopiesTimesCount | JobFlag::VariableData;
-
-// Appends to each output all later ones that belong to it.
-void JoinOutputs(std::vector<DataFontOutput>& outputs,
-                 bool (DataFontOutput::*belongs)(const DataFontOutput&) const) {
-  for (auto first = outputs.begin(); first != outputs.end(); ++first) {
-    for (auto later = first + 1; later != outputs.end();) {
-      if (((*first).*belongs)(*later)) {
-        first->Append(*later);
-        later = outputs.erase(later);
-      } else {
-        ++later;
-      }
-    }
-  }
-}
 
 }  // namespace
 
@@ -174,26 +158,12 @@ void prtdev::AdvanceSerialNumbers() {
                                             SerializationCapability::RolloverExpands));
 }
 
-void prtdev::SendDataFontOutputs() {
-  if (job_.data_font_outputs.empty()) return;
-  // Taken first, so that an output that fails is not sent again with every later page.
-  std::vector<DataFontOutput> outputs = std::exchange(job_.data_font_outputs, {});
-  JoinOutputs(outputs, &DataFontOutput::HasSameNonGraphicFont);
-  // Office programs draw one text in several pieces, and pad it.
-  if (!job_.application.label_application && driver_settings_.GetDataFontsOfficeCompatibility()) {
-    JoinOutputs(outputs, &DataFontOutput::IsContinuedBy);
-    for (DataFontOutput& output : outputs) output.TrimTrailingSpaces();
-  }
-  for (const DataFontOutput& output : outputs) output.Send(*this);
-}
-
 void prtdev::EndDoc() {
   job_.progress.started = false;
   job_.progress.flags_given = false;
   try {
     WriteLastPageAndJobEnd();
   } catch (...) {
-    stream_->EndCapture();
     ReleaseJob();
     throw;
   }
@@ -241,6 +211,7 @@ void prtdev::ReleaseJob() {
   }
   rfid_security_.reset();
   stream_->ResetStockOverride();
+  stream_->EndCapture();  // which a failure may have left open
 }
 
 void prtdev::StartNextJob() {
