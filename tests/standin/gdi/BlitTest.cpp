@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "platform/Ddi.h"
+#include "standin/gdi/Rectangles.h"
+#include "standin/gdi/engine/Brush.h"
+#include "standin/gdi/engine/Clip.h"
+#include "standin/gdi/engine/Surface.h"
+#include "standin/gdi/engine/Xlate.h"
+#include "tests/standin/support/Pictures.h"
+#include "tests/standin/support/StandInTest.h"
+
+namespace kestrun {
+namespace {
+
+using namespace standin;
+using ::testing::ElementsAre;
+
+using Blit = StandInTest;
+
+Bitmap Noise(SIZEL size, ULONG format, uint32_t seed, FLONG flags = BMF_TOPDOWN) {
+  Bitmap bitmap(size, format, flags);
+  std::mt19937 random(seed);
+  for (uint8_t& byte : std::span(static_cast<uint8_t*>(bitmap.pvBits), bitmap.cjBits)) {
+    byte = static_cast<uint8_t>(random());
+  }
+  return bitmap;
+}
+
+std::string Memory(const SURFOBJ& surface) {
+  return {static_cast<const char*>(surface.pvBits), surface.cjBits};
+}
+
+uint32_t TruthTable(uint32_t table, uint32_t pattern, uint32_t source, uint32_t destination) {
+  uint32_t result = 0;
+  for (int bit = 0; bit < 32; ++bit) {
+    const uint32_t row =
+        (pattern >> bit & 1) * 4 + (source >> bit & 1) * 2 + (destination >> bit & 1);
+    result |= (table >> row & 1) << bit;
+  }
+  return result;
+}
+
+// The whole memory is compared, so padding and neighbouring pixels count too.
+TEST_F(Blit, EveryOperationFollowsItsTruthTableAtEveryDepthAndAlignment) {
+  for (const ULONG format : {BMF_1BPP, BMF_4BPP, BMF_24BPP}) {
+    for (ROP4 set = 0; set < 256; ++set) {
+      const ROP4 clear = set % 3 == 0 ? set : (set * 7 + 1) & 0xFF;
+      const LONG n = static_cast<LONG>(set);
+      RECTL area{n % 13 - 2, 1, 11 + n * 5 % 31, 4};
+      POINTL from{n % 9, 2}, mask_from{n % 7, 0}, origin{n % 5 - 2, 1};
+      Bitmap target = Noise({37, 5}, format, set);
+      Bitmap source = Noise({52, 6}, format, set + 1, /*flags=*/0);
+      Bitmap mask = Noise({52, 3}, BMF_1BPP, set + 2);
+      const Bitmap tile = Noise({5, 2}, format, set + 3);
+      Brush brush = set % 2 == 0 ? Brush(Noise({5, 2}, format, set + 3)) : Brush(0x123457);
+
+      const Bitmap expected = Noise({37, 5}, format, set);
+      for (LONG y = area.top; y < area.bottom; ++y) {
+        for (LONG x = std::max(area.left, 0); x < std::min(area.right, 37); ++x) {
+          const LONG u = x - area.left, v = y - area.top;
+          const uint32_t pattern =
+              set % 2 == 0 ? PixelAt(tile, (x - origin.x + 5) % 5, (y - origin.y) % 2) : 0x123457;
+          SetPixelAt(expected, x, y,
+                     TruthTable(PixelAt(mask, mask_from.x + u, v) ? set : clear, pattern,
+                                PixelAt(source, from.x + u, from.y + v), PixelAt(expected, x, y)));
+        }
+      }
+      ASSERT_TRUE(EngBitBlt(&target, &source, &mask, nullptr, nullptr, &area, &from, &mask_from,
+                            &brush, &origin, clear << 8 | set));
+      ASSERT_EQ(Memory(target), Memory(expected)) << "format " << format << ", operation " << set;
+    }
+  }
+}
+
+TEST_F(Blit, AnOperationFailsWithoutTheBrushOrSourceThatItUses) {
+  Bitmap page = WhiteBitmap(4, 1);
+  RECTL area{1, 0, 3, 1};
+  const auto blit = [&](ROP4 rop4) {
+    return EngBitBlt(&page, nullptr, nullptr, nullptr, nullptr, &area, nullptr, nullptr, nullptr,
+                     nullptr, rop4);
+  };
+  EXPECT_FALSE(blit(0xF0F0));
+  EXPECT_FALSE(blit(0xCCCC));
+  EXPECT_TRUE(blit(0x0000));
+  EXPECT_THAT(PictureOf(page), ElementsAre(".##."));
+}
+
+TEST_F(Blit, SourcesAreTranslatedToTheTargetsPalette) {
+  const auto copied = [](Bitmap source, Palette palette) {
+    Bitmap page = BitmapOf({"#.#"});
+    Xlate xlate(source.iBitmapFormat, std::move(palette), Palette::BlackAndWhite());
+    RECTL area{0, 0, 3, 1};
+    EXPECT_TRUE(EngCopyBits(&page, &source, nullptr, &xlate, &area, nullptr));
+    return PictureOf(page)[0];
+  };
+  const auto row = [](ULONG format, std::vector<uint32_t> pixels) {
+    Bitmap bitmap({3, 1}, format);
+    for (LONG x = 0; x < 3; ++x) SetPixelAt(bitmap, x, 0, pixels[x]);
+    return bitmap;
+  };
+  EXPECT_EQ(copied(BitmapOf({"##."}), Palette({kWhite, kBlack})), "..#");
+  EXPECT_EQ(copied(row(BMF_8BPP, {200, 127, 128}), Palette::Greys()), ".#.");
+  EXPECT_EQ(copied(row(BMF_16BPP, {0x7FFF, 0x7C00, 0x03FF}), {}), ".#.");
+  EXPECT_EQ(copied(row(BMF_32BPP, {0xFFFF00, 0xF0F0F0, 0x0000FF}), {}), "..#");
+}
+
+TEST_F(Blit, ASurfaceCanBeCopiedOntoItself) {
+  Bitmap page = BitmapOf({"#..", ".#.", "..."});
+  RECTL area{0, 1, 3, 3};
+  EXPECT_TRUE(EngCopyBits(&page, &page, nullptr, nullptr, &area, nullptr));
+  EXPECT_THAT(PictureOf(page), ElementsAre("#..", "#..", ".#."));
+}
+
+TEST_F(Blit, AComplexClipIsAlsoLimitedByItsRewrittenBounds) {
+  Bitmap page = WhiteBitmap(6, 2);
+  Clip clip({{0, 0, 2, 2}, {4, 0, 6, 1}});
+  clip.rclBounds.left = 1;
+  RECTL area{-5, -5, 50, 50};
+  EngBitBlt(&page, nullptr, nullptr, &clip, nullptr, &area, nullptr, nullptr, nullptr, nullptr, 0);
+  EXPECT_THAT(PictureOf(page), ElementsAre(".#..##", ".#...."));
+
+  CLIPOBJ_cEnumStart(&clip, TRUE, CT_RECTANGLES, CD_ANY, 0);
+  ENUMRECTS rects{};
+  EXPECT_TRUE(CLIPOBJ_bEnum(&clip, sizeof rects, &rects.c));
+  EXPECT_EQ(Describe(rects.arcl[0]), "1,0,2,2");
+  EXPECT_FALSE(CLIPOBJ_bEnum(&clip, sizeof rects, &rects.c));
+  EXPECT_EQ(rects.c, 1u);
+  EXPECT_EQ(Describe(rects.arcl[0]), "4,0,6,1");
+}
+
+TEST_F(Blit, SurfacesKeepTheirStrideAndCannotBeDeletedWhileLocked) {
+  const auto handle = reinterpret_cast<HSURF>(EngCreateBitmap({9, 3}, 12, BMF_4BPP, 0, nullptr));
+  SURFOBJ* surface = EngLockSurface(handle);
+  EXPECT_EQ(surface->lDelta, -12);
+  EXPECT_EQ(surface->cjBits, 36u);
+  EXPECT_EQ(surface->pvScan0, static_cast<uint8_t*>(surface->pvBits) + 24);
+  EXPECT_EQ(OpenHandleCount(), 2);
+  EXPECT_FALSE(EngDeleteSurface(handle));
+  EngUnlockSurface(surface);
+  EXPECT_TRUE(EngDeleteSurface(handle));
+
+  EXPECT_EQ(EngCreateBitmap({9, 3}, 4, BMF_4BPP, 0, nullptr), nullptr);
+  EXPECT_EQ(EngCreateBitmap({1 << 30, 1 << 30}, 0, BMF_24BPP, 0, nullptr), nullptr);
+  FailOnce("EngCreateBitmap");
+  EXPECT_EQ(EngCreateBitmap({9, 3}, 12, BMF_4BPP, 0, nullptr), nullptr);
+}
+
+TEST_F(Blit, StretchingRepeatsMergesAndMirrors) {
+  const struct {
+    Picture source;
+    RECTL target;
+    ULONG mode;
+    Picture expected;
+  } cases[] = {
+      {{"#."}, {0, 0, 4, 2}, COLORONCOLOR, {"##..", "##.."}},
+      {{"#.", ".."}, {4, 2, 0, 0}, COLORONCOLOR, {"....", "..##"}},
+      {{"#.#"}, {-3, 1, 6, 2}, COLORONCOLOR, {"....", "...#"}},
+      {{".##.##.."}, {0, 0, 4, 1}, BLACKONWHITE, {"###.", "...."}},
+      {{".##.##.."}, {0, 0, 4, 1}, WHITEONBLACK, {"..#.", "...."}},
+      {{".##.##.."}, {0, 0, 4, 1}, COLORONCOLOR, {".##.", "...."}},
+      {{"#.", ".#"}, {1, 0, 3, 2}, BLACKONWHITE, {".#..", "..#."}},
+  };
+  for (auto [picture, target, mode, expected] : cases) {
+    Bitmap page = WhiteBitmap(4, 2);
+    Bitmap source = BitmapOf(picture, /*flags=*/0);
+    RECTL whole = Bounds(source);
+    EXPECT_TRUE(EngStretchBlt(&page, &source, nullptr, nullptr, nullptr, nullptr, nullptr, &target,
+                              &whole, nullptr, mode));
+    EXPECT_EQ(PictureOf(page), expected) << picture[0] << " in mode " << mode;
+  }
+}
+
+TEST_F(Blit, AStretchTakesItsMaskAlongAndRefusesAnEmptyRectangle) {
+  Bitmap page = WhiteBitmap(6, 1), source = BitmapOf({"###"}), mask = BitmapOf({"#.#."});
+  RECTL target = Bounds(page), whole = Bounds(source), empty{2, 0, 2, 1};
+  POINTL mask_from{1, 0};
+  const auto stretch = [&](RECTL* to) {
+    return EngStretchBlt(&page, &source, &mask, nullptr, nullptr, nullptr, nullptr, to, &whole,
+                         &mask_from, COLORONCOLOR);
+  };
+  EXPECT_FALSE(stretch(&empty));
+  EXPECT_TRUE(stretch(&target));
+  EXPECT_THAT(PictureOf(page), ElementsAre("##..##"));
+}
+
+TEST_F(Blit, HalftoningKeepsBlackAndWhiteExactAndGreysInProportion) {
+  for (const auto& [grey, black] : {std::pair(0, 256u), {64, 192u}, {128, 128u}, {255, 0u}}) {
+    Bitmap page = Noise({16, 16}, BMF_1BPP, 1), source({1, 1}, BMF_24BPP);
+    SetPixelAt(source, 0, 0, grey * 0x010101);
+    Xlate xlate(BMF_24BPP, {}, Palette::BlackAndWhite());
+    RECTL target = Bounds(page), whole = Bounds(source);
+    EngStretchBlt(&page, &source, nullptr, nullptr, &xlate, nullptr, nullptr, &target, &whole,
+                  nullptr, HALFTONE);
+    EXPECT_EQ(CountBlack(page), black) << grey;
+  }
+}
+
+}  // namespace
+}  // namespace kestrun
