@@ -303,6 +303,21 @@ TEST_F(FontManagerTest, ARibbonWithoutABlackPanelLeavesOnlyDataFonts) {
   EXPECT_EQ(Find("PFX Plain"), nullptr);
 }
 
+TEST_F(FontManagerTest, AFailingCallLeavesNothingOpenOrLocked) {
+  StoreAlias("Second", "PFX Plain");
+  StoreDataFont("Track");
+  Registry().SetBool("Settings:Cache Model Data", false);
+  UseFonts({{.screen_fonts = "Arial"}});
+  const int complete = fonts_->GetCount();
+  size_t nth = 0;
+  do {
+    standin::ForgetCalls();
+    standin::FailNthCall(++nth);
+    EXPECT_NO_THROW(Rebuild()) << standin::LastFailedFunction();
+  } while (standin::CallCount() >= nth);
+  EXPECT_EQ(fonts_->GetCount(), complete);
+}
+
 TEST_F(FontManagerTest, TheSamplePrintersHaveFontsThatEncodeText) {
   printer_ = &UseSample("Sample DPL 600");
   Rebuild();

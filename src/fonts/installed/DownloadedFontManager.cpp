@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fonts/Points.h"
 #include "foundation/math/Arithmetic.h"
 #include "model/PrinterModel.h"
 #include "settings/printer/PrinterRegistry.h"
@@ -10,7 +11,6 @@
 namespace kestrun {
 namespace {
 
-constexpr float kPointsPerInch = 72;
 constexpr float kTolerancePoints = 0.5F;
 constexpr int32_t kQuarterTurn = 900;
 

@@ -1,5 +1,6 @@
 // From the design size of a font to the size in use.
 #include "fonts/metrics/FontMetrics.h"
+#include "fonts/Points.h"
 #include "foundation/math/Arithmetic.h"
 #include "foundation/text/CharacterSets.h"
 #include "platform/Kernel.h"
@@ -7,7 +8,6 @@
 namespace kestrun {
 namespace {
 
-constexpr float kPointsPerInch = 72;
 
 float Ratio(int32_t numerator, int32_t denominator) {
   return static_cast<float>(numerator) / static_cast<float>(denominator);

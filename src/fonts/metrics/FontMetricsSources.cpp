@@ -4,6 +4,7 @@
 #include "fonts/metrics/FontMetrics.h"
 #include "fonts/metrics/FontMetricsBlob.h"
 #include "fonts/truetype/TrueTypeFontMetrics.h"
+#include "fonts/Points.h"
 #include "foundation/math/Arithmetic.h"
 #include "foundation/text/CharacterSets.h"
 #include "model/PrinterModel.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr uint8_t kFirstChar = 0x20;
 constexpr uint8_t kLastChar = 0xFF;
-constexpr int kPointsPerInch = 72;
 constexpr uint16_t kSpecialDataFontPoints = 8;
 constexpr uint16_t kDataFontDesignHeight = 600;
 constexpr uint16_t kTrueTypePoints = 12;

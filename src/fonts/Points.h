@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kestrun {
+
+inline constexpr int kPointsPerInch = 72;
+
+}  // namespace kestrun
