@@ -132,8 +132,13 @@ bool CodePageMapper::SetEncoding(const OString& name) {
 }
 
 const OStringArray& CodePageMapper::GetClassEncodings(const OString& encoding_class) {
-  return FindOrBuild(state_.class_lookups, encoding_class,
-                     [&] { return model_.GetEncodingsOfClasses(encoding_class); });
+  return FindOrBuild(state_.class_lookups, encoding_class, [&] {
+    OStringArray encodings;
+    for (const OString& name : OStringArray::Split(encoding_class, ",")) {
+      encodings.AddMissing(model_.GetEncodingsOfClasses(name), LetterCase::Ignore);
+    }
+    return encodings;
+  });
 }
 
 const OStringArray& CodePageMapper::GetCandidateEncodings(const OString& encoding_class) {

@@ -30,7 +30,8 @@ class CodePageMapper {
   // Whether the settings ask for the first encoding, whatever the text.
   bool IsChoiceFixed() const { return state_.select_logic != 0; }
 
-  // The encoding for a text, which may be empty, in a font of the class. Empty when there is none.
+  // The encoding for a text, which may be empty, in a font of the class, or of any class in a
+  // comma list. Empty when there is none.
   OString GetEncoding(WideView text, const OString& encoding_class);
   OStringArray GetTrueTypeEncodings();
   OStringArray GetTrueTypeSymbolEncodings();

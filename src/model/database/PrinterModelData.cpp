@@ -123,6 +123,11 @@ FontEntry PrinterModelData::GetFontEntry(const OString& stem) {
 }
 
 OString PrinterModelData::GetEncodingValue(const OString& key) {
+  if (const OString* known = encoding_values_.Find(key)) return *known;
+  return encoding_values_.SetAt(key, ReadEncodingValue(key));
+}
+
+OString PrinterModelData::ReadEncodingValue(const OString& key) {
   const OString path = "MODEL:FontEncodings/" + key;
   if (registry_.QueryValueSize(path)) return registry_.GetString(path);
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "foundation/containers/OStringMap.h"
 #include "foundation/resources/ODataSet.h"
 #include "model/ModelRecord.h"
 #include "model/capabilities/CapabilitiesData.h"
@@ -113,6 +114,7 @@ class PrinterModelData {
  private:
   void SelectTable(const OString& key);
   OString ResolveKey(const OString& key);
+  OString ReadEncodingValue(const OString& key);
   void RebuildModelRecord();
 
   template <typename Record, typename Build>
@@ -128,6 +130,7 @@ class PrinterModelData {
   OString key_suffix_;
   OString model_path_;  // Empty until it is first needed.
   bool cache_enabled_ = true;
+  OStringMap<OString> encoding_values_;  // Every printed text asks for several.
 
   ModelRecord record_;
   std::optional<DriverInfo> driver_info_;

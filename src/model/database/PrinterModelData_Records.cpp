@@ -33,6 +33,7 @@ void Store(const OString& key, const TemplateCapabilities& record) {
 }  // namespace
 
 void PrinterModelData::LoadModelRecord() {
+  encoding_values_.RemoveAll();
   const OAutoLock settings_lock(registry_.GetMutex());
   const uint32_t stamp = registry_.GetDword(kStampPath, 0);
   {

@@ -45,6 +45,7 @@ TEST_F(CodePageMapperTest, ChoosesTheFirstEncodingThatHoldsMostOfTheText) {
   EXPECT_EQ(mapper_.GetEncoding(u"a", "Outline"), "UTF-8");
   EXPECT_EQ(mapper_.GetEncoding(u"é", "Kanji"), "932");
   EXPECT_EQ(mapper_.GetEncoding(u"a", "Unknown"), "");
+  EXPECT_EQ(mapper_.GetEncoding(u"", "Unknown,Kanji"), "932");
 
   Registry().SetDword("Settings:Fonts/Code Page Select Logic", 1);
   mapper_.LoadEncodingSettings();
