@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -53,6 +54,8 @@ struct CachePageFlags {
 // can be recalled, must be stored, or has to go. A printer language supplies the commands.
 class CacheEngineBase {
  public:
+  using Table = std::vector<std::shared_ptr<CacheRecord>>;
+
   virtual ~CacheEngineBase() = default;
 
   // The life cycle, which the device drives.
@@ -60,6 +63,7 @@ class CacheEngineBase {
   void SetDevice(prtdev& device) { device_ = &device; }
   void Configure(const PrinterModel& model) { ApplyModel(model); }
   virtual void ApplyModel(const PrinterModel& model);
+  // Replaces the records, so it must not be called while a job runs.
   void LoadSettings(const PrinterRegistry& registry);
   void SaveSettings(const PrinterRegistry& registry) const;
   void StartJob();
@@ -87,7 +91,8 @@ class CacheEngineBase {
 
   CacheSettings GetSettings() const;
   void SetSettings(const CacheSettings& settings);
-  void RebuildTable();
+  // The formats and then the graphics, as they are now.
+  Table RebuildTable() const;
   Bytes GetRecordTable() const;
   std::shared_ptr<CacheRecord> FindRecordByKey(uint32_t key) const;
   void RecallRecord(prtstream& stream, const CacheRecord& record);
@@ -95,7 +100,7 @@ class CacheEngineBase {
   void DeleteRecord(prtstream& stream, std::shared_ptr<CacheRecord> record, bool clean_now);
   void FlushAll(prtstream& stream);
   void AutoFlush(prtstream& stream, const CacheFlushRequest& request);
-  // These two send the printer nothing.
+  // These two send the printer nothing. An image field whose record goes is downloaded again.
   void ForgetAll();
   void ForgetLocation(uint32_t location);
 
@@ -114,19 +119,52 @@ class CacheEngineBase {
   virtual void DeleteFormat(prtstream& /*stream*/, const CacheRecord& /*record*/) {}
   virtual void PrintFormat(prtstream& /*stream*/, const CacheRecord& /*record*/) {}
   virtual std::string GetGraphicName(const CacheRecord& /*record*/) const { return {}; }
-  virtual void DownloadGraphic(prtstream& /*stream*/, const CacheRecord& /*record*/) {}
   virtual void RecallGraphic(prtstream& /*stream*/, const CacheRecord& /*record*/) {}
   virtual void DeleteGraphic(prtstream& /*stream*/, const CacheRecord& /*record*/) {}
   virtual void PrintGraphic(prtstream& /*stream*/, const CacheRecord& /*record*/) {}
+  virtual void DeleteAllFormats(prtstream& stream) { DeleteEveryId(stream, formats_); }
+  virtual void DeleteAllGraphics(prtstream& stream) { DeleteEveryId(stream, graphics_); }
   virtual void CleanMemory(prtstream& /*stream*/, std::span<const uint32_t> /*locations*/) {}
 
  private:
+  void ReadCachingFlags();
+  bool IsStoringFormat() const;
+  prtcache& GetList(const CacheRecord& record);
+  uint64_t GetUsedSize() const { return formats_.GetTotalSize() + graphics_.GetTotalSize(); }
+  // The fields of the page that print the record.
+  std::vector<prtfield_image*> FindImageFields(const CacheRecord& record) const;
+
+  void CaptureFormat(prtstream& stream, CacheRecord_Format& record);
+  bool FindCachedFormat(const CacheRecord& wanted);
+  void StoreFormat(prtstream& stream, const std::shared_ptr<CacheRecord_Format>& record);
+  void UseFormat(const std::shared_ptr<CacheRecord>& record);
+  std::shared_ptr<CacheRecord> FindCachedGraphic(const CacheRecord& wanted);
+  void AddRecord(const std::shared_ptr<CacheRecord>& record, bool keep);
+
+  // Puts last what is best evicted.
+  static Table SortTable(Table table);
+  void MakeRoomFor(prtstream& stream, const CacheRecord& newcomer);
+  bool EvictOne(prtstream& stream, std::optional<CacheKind> kind);
+  // Releases the records in use whose age is not below `threshold`.
+  void AgeRecords(prtstream& stream, int32_t threshold);
+
+  void WriteDelete(prtstream& stream, const CacheRecord& record);
+  void DeleteEveryId(prtstream& stream, const prtcache& list);
+  void Forget(const std::shared_ptr<CacheRecord>& record);
+  void AddLocationToClean(uint32_t location);
+  void CleanLocations(prtstream& stream);
+
   prtdev* device_ = nullptr;
   prtcache_format formats_;
   prtcache_graphic graphics_;
   std::shared_ptr<CacheRecord> pending_format_;
+  std::shared_ptr<CacheRecord> current_format_;
   std::vector<std::unique_ptr<prtcachegfx>> page_images_;
   CachePageFlags page_flags_;
+  uint32_t budget_ = 0;
+  uint32_t caching_location_ = 0;
+  uint32_t non_caching_location_ = 0;
+  std::vector<uint32_t> locations_to_clean_;  // modules with gaps left by deleted objects
 };
 
 }  // namespace kestrun

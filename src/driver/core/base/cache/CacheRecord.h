@@ -34,12 +34,15 @@ class CacheRecord {
   virtual ~CacheRecord() = default;
 
   virtual CacheKind GetKind() const = 0;
+  bool IsFormat() const { return GetKind() == CacheKind::Format; }
   // What applications name the record by.
   uint32_t GetKey() const;
   bool Matches(const CacheRecord& other) const {
     return checksum == other.checksum && size == other.size;
   }
   void SetFromImage(const prtfield_image& image);
+  void Load(const CacheRecordStorage& stored);
+  CacheRecordStorage ToStorage() const;
 
   uint32_t size = 0;      // in the printer's memory
   uint32_t location = 0;  // the letter of the memory module

@@ -3,11 +3,15 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "driver/core/base/cache/CacheRecord.h"
 
 namespace kestrun {
+
+class ORegistry;
 
 // The stored objects of one kind, and the ids that they may have.
 class prtcache {
@@ -17,6 +21,11 @@ class prtcache {
   virtual std::shared_ptr<CacheRecord> CreateNode() const = 0;
   // With the id range and the caching flag, in place of this list's own.
   void TakeRecordsFrom(prtcache& other);
+  // Caching off and the default id range; the records stay.
+  void Reset();
+  // The caller holds the registry's mutex.
+  void Load(const ORegistry& registry);
+  void Save(const ORegistry& registry) const;
 
   bool IsCaching() const { return caching_; }
   void SetCaching(bool on) { caching_ = on; }
@@ -25,16 +34,27 @@ class prtcache {
   void SetIdRange(uint32_t minimum, uint32_t maximum);
 
   std::span<const std::shared_ptr<CacheRecord>> GetRecords() const { return records_; }
+  // Null while caching is off.
+  std::shared_ptr<CacheRecord> FindMatch(const CacheRecord& wanted) const;
   // CacheRecord::kNoId when all are taken.
   int32_t FindFreeId() const;
   // Gives the record an id and the location. It joins the list only if an id was free.
   void AddRecord(const std::shared_ptr<CacheRecord>& record, uint32_t location);
-  uint32_t GetTotalSize() const;
+  // Its id stays taken for as long as a field still prints under that name.
+  void RemoveRecord(const std::shared_ptr<CacheRecord>& record);
+  uint64_t GetTotalSize() const;
 
  private:
+  static constexpr uint32_t kDefaultIdMax = 99;
+
+  // What the settings call the list.
+  virtual std::string_view GetName() const = 0;
+  std::string GetPath(std::string_view root, std::string_view value) const;
+
   std::vector<std::shared_ptr<CacheRecord>> records_;
+  std::vector<std::weak_ptr<CacheRecord>> removed_;
   uint32_t id_min_ = 0;
-  uint32_t id_max_ = 99;
+  uint32_t id_max_ = kDefaultIdMax;
   bool caching_ = false;
 };
 
@@ -43,6 +63,9 @@ class prtcache_format final : public prtcache {
   std::shared_ptr<CacheRecord> CreateNode() const override {
     return std::make_shared<CacheRecord_Format>();
   }
+
+ private:
+  std::string_view GetName() const override { return "Format Cache"; }
 };
 
 class prtcache_graphic final : public prtcache {
@@ -50,6 +73,9 @@ class prtcache_graphic final : public prtcache {
   std::shared_ptr<CacheRecord> CreateNode() const override {
     return std::make_shared<CacheRecord_Graphic>();
   }
+
+ private:
+  std::string_view GetName() const override { return "Graphic Cache"; }
 };
 
 }  // namespace kestrun

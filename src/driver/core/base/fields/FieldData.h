@@ -36,8 +36,8 @@ class FieldData {
   virtual bool IsSerialized() const;
   virtual bool IsVariable() const { return false; }
   // Whether a sub-string is a template placeholder, and whether one is a clock.
-  bool HasSerializedSubString() const;
-  bool HasVariableSubString() const;
+  bool HasSerializedSubString() const { return HasSubString(FieldDataFlag::Template); }
+  bool HasVariableSubString() const { return HasSubString(FieldDataFlag::Clock); }
   bool IsSerializedOrVariable() const;
 
   void JoinSubStringTexts();
@@ -54,6 +54,10 @@ class FieldData {
   void AddSubString(std::string_view text, bool is_markup);
 
  private:
+  void Init(Flags<FieldDataFlag> kind, int32_t increment,
+            const SerializationParameters& serialization, std::string_view text);
+  bool HasSubString(Flags<FieldDataFlag> any_of) const;
+
   std::vector<std::unique_ptr<FieldSubString>> sub_strings_;
   std::string text_;
   std::string source_;

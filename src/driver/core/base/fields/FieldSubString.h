@@ -15,6 +15,9 @@ namespace kestrun {
 
 using SerializationParameters = StdKestrun::shared_ptr<UTSerializationParameters>;
 
+// How a field's placeholder begins in a template.
+inline constexpr std::string_view kFieldPlaceholder = "\xA7[FIELD";
+
 enum class FieldDataFlag : uint32_t {
   // One of these three,
   Plain = 0x01,
@@ -63,6 +66,8 @@ class FieldSubString {
   void SetRecordPointer(const SerializationParameters& record) { serialization_ = record; }
 
  private:
+  void ParseTemplate();
+
   Flags<FieldDataFlag> flags_;
   bool is_markup_ = false;
   int32_t increment_ = 0;

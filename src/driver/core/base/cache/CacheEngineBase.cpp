@@ -1,0 +1,232 @@
+// The cache engine's life cycle, and its part in writing a page.
+#include "driver/core/base/cache/CacheEngineBase.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+#include "driver/core/base/fields/prtfield_image.h"
+#include "driver/core/base/prtdev.h"
+#include "foundation/math/Crc32.h"
+
+namespace kestrun {
+namespace {
+
+// The ages of records in use, which are also the thresholds down to which aging releases them.
+constexpr int32_t kUsedByPage = -1;
+constexpr int32_t kUsedByJob = -2;
+constexpr int32_t kEveryUse = -3;
+
+}  // namespace
+
+void CacheEngineBase::ApplyModel(const PrinterModel& /*model*/) {
+  formats_.Reset();
+  graphics_.Reset();
+}
+
+void CacheEngineBase::StartJob() {
+  LoadSettings(device_->GetModel().GetPrinterRegistry());
+  ReadCachingFlags();
+}
+
+void CacheEngineBase::EndPage() {
+  const PageMode mode = device_->GetPageMode();
+  if (mode != PageMode::Data)
+    AgeRecords(device_->GetStream(), mode == PageMode::RecallFormat ? kUsedByPage : kUsedByJob);
+  ReadCachingFlags();
+  page_flags_ = {};
+}
+
+void CacheEngineBase::EndJob() {
+  page_images_.clear();
+  AgeRecords(device_->GetStream(), kEveryUse);
+  SaveSettings(device_->GetModel().GetPrinterRegistry());
+}
+
+void CacheEngineBase::TakeStateFrom(CacheEngineBase& other) {
+  locations_to_clean_.insert(locations_to_clean_.end(), other.locations_to_clean_.begin(),
+                             other.locations_to_clean_.end());
+  formats_.TakeRecordsFrom(other.formats_);
+  graphics_.TakeRecordsFrom(other.graphics_);
+  pending_format_ = std::move(other.pending_format_);
+  current_format_ = std::move(other.current_format_);
+  page_images_ = std::exchange(other.page_images_, {});
+  budget_ = other.budget_;
+  caching_location_ = other.caching_location_;
+  non_caching_location_ = other.non_caching_location_;
+  page_flags_ = other.page_flags_;
+}
+
+void CacheEngineBase::ReadCachingFlags() {
+  formats_.SetCaching(device_->IsFormatCachingOn());
+  graphics_.SetCaching(device_->IsGraphicCachingOn());
+}
+
+bool CacheEngineBase::IsStoringFormat() const {
+  return device_->GetPageMode() == PageMode::StoreFormat;
+}
+
+void CacheEngineBase::CacheFormat(prtstream& stream) {
+  const auto record = std::make_shared<CacheRecord_Format>();
+  CaptureFormat(stream, *record);
+  if (!FindCachedFormat(*record)) StoreFormat(stream, record);
+}
+
+void CacheEngineBase::CaptureFormat(prtstream& stream, CacheRecord_Format& record) {
+  stream.BeginCapture();
+  try {
+    WriteFormatBody(stream);
+    AppendBytes(record.body, stream.GetBuffer());
+  } catch (...) {
+    stream.EndCapture();
+    throw;
+  }
+  record.checksum = Crc32Compute(record.body);
+  record.size = stream.GetCapturedSize();
+  stream.EndCapture();
+}
+
+bool CacheEngineBase::FindCachedFormat(const CacheRecord& wanted) {
+  const std::shared_ptr<CacheRecord> record = formats_.FindMatch(wanted);
+  if (!record) return false;
+  ++record->use;
+  UseFormat(record);
+  return true;
+}
+
+void CacheEngineBase::StoreFormat(prtstream& stream,
+                                  const std::shared_ptr<CacheRecord_Format>& record) {
+  // The format of a single label is gone again before its room or its id could be missed.
+  const bool scratch = page_flags_.single_label && !formats_.IsCaching();
+  if (scratch) {
+    record->size = 0;
+  } else {
+    MakeRoomFor(stream, *record);
+  }
+  AddRecord(record, /*keep=*/IsStoringFormat());
+  if (scratch) record->id = CacheRecord::kNoId;
+  UseFormat(record);
+  DownloadFormat(stream, *record);
+}
+
+void CacheEngineBase::UseFormat(const std::shared_ptr<CacheRecord>& record) {
+  record->age = IsStoringFormat() ? kUsedByJob : kUsedByPage;
+  current_format_ = record;
+  if (IsStoringFormat()) pending_format_ = record;
+}
+
+void CacheEngineBase::RecallCurrentFormat(prtstream& stream) {
+  if (pending_format_) {
+    RecallPendingFormat(stream);
+  } else if (current_format_) {
+    RecallRecord(stream, *current_format_);
+  }
+}
+
+void CacheEngineBase::CacheGraphic(prtstream& stream, prtfield_image& image,
+                                   int32_t page_image_id) {
+  const bool for_job = page_image_id == 0 ? IsStoringFormat() : page_image_id > 0;
+  const int32_t age = for_job ? kUsedByJob : kUsedByPage;
+  const bool keep = IsStoringFormat() || page_image_id != 0;
+  const std::shared_ptr<CacheRecord> record = graphics_.CreateNode();
+  record->SetFromImage(image);
+
+  if (const std::shared_ptr<CacheRecord> stored = FindCachedGraphic(*record)) {
+    stored->age = std::min(stored->age, age);
+    stored->keep = keep;
+    image.SetCache(*this, stored, /*stored=*/true);
+    return;
+  }
+  MakeRoomFor(stream, *record);
+  AddRecord(record, keep);
+  record->age = age;
+  image.SetCache(*this, record, /*stored=*/false);
+}
+
+std::shared_ptr<CacheRecord> CacheEngineBase::FindCachedGraphic(const CacheRecord& wanted) {
+  std::shared_ptr<CacheRecord> record = graphics_.FindMatch(wanted);
+  if (record) ++record->use;
+  return record;
+}
+
+void CacheEngineBase::AddRecord(const std::shared_ptr<CacheRecord>& record, bool keep) {
+  prtcache& list = GetList(*record);
+  list.AddRecord(record, list.IsCaching() ? caching_location_ : non_caching_location_);
+  record->use = list.IsCaching() ? 1 : CacheRecord::kTemporary;
+  record->keep = list.IsCaching() && keep;
+}
+
+void CacheEngineBase::AddPageImage(std::unique_ptr<prtcachegfx> image) {
+  page_images_.push_back(std::move(image));
+}
+
+prtcachegfx* CacheEngineBase::FindPageImage(uint32_t id) const {
+  for (const auto& image : page_images_) {
+    if (image->GetId() == id) return image.get();
+  }
+  return nullptr;
+}
+
+CacheEngineBase::Table CacheEngineBase::RebuildTable() const {
+  Table table(formats_.GetRecords().begin(), formats_.GetRecords().end());
+  table.insert(table.end(), graphics_.GetRecords().begin(), graphics_.GetRecords().end());
+  return table;
+}
+
+CacheEngineBase::Table CacheEngineBase::SortTable(Table table) {
+  const auto rank = [](const CacheRecord& record) {
+    return std::tuple(!record.keep, !record.locked, record.age, record.GetKind(), record.id);
+  };
+  std::stable_sort(table.begin(), table.end(), [rank](const auto& left, const auto& right) {
+    return rank(*left) < rank(*right);
+  });
+  return table;
+}
+
+void CacheEngineBase::MakeRoomFor(prtstream& stream, const CacheRecord& newcomer) {
+  bool evicted = false;
+  while (GetList(newcomer).FindFreeId() == CacheRecord::kNoId &&
+         EvictOne(stream, newcomer.GetKind())) {
+    evicted = true;
+  }
+  while (GetUsedSize() + newcomer.size > budget_ && EvictOne(stream, std::nullopt)) evicted = true;
+  if (evicted) CleanLocations(stream);
+}
+
+bool CacheEngineBase::EvictOne(prtstream& stream, std::optional<CacheKind> kind) {
+  const Table table = SortTable(RebuildTable());
+  const auto victim = std::find_if(table.rbegin(), table.rend(), [kind](const auto& record) {
+    return !record->locked && record->age >= 0 && (!kind || record->GetKind() == *kind);
+  });
+  if (victim == table.rend()) return false;
+  DeleteRecord(stream, *victim, /*clean_now=*/false);
+  return true;
+}
+
+void CacheEngineBase::AgeRecords(prtstream& stream, int32_t threshold) {
+  bool deleted = false;
+  for (const std::shared_ptr<CacheRecord>& record : SortTable(RebuildTable())) {
+    if (record->age < threshold) continue;
+    // The front of a card is still unwritten when its back is prepared.
+    if (threshold != kEveryUse && !FindImageFields(*record).empty()) continue;
+    record->age = std::max(record->age, 0) + 1;
+    if (record->use != CacheRecord::kTemporary || record->locked) continue;
+    DeleteRecord(stream, record, /*clean_now=*/false);
+    deleted = true;
+  }
+  if (deleted) CleanLocations(stream);
+}
+
+std::vector<prtfield_image*> CacheEngineBase::FindImageFields(const CacheRecord& record) const {
+  std::vector<prtfield_image*> images;
+  for (const CardSide side : {CardSide::Front, CardSide::Back}) {
+    for (const auto& field : device_->GetFieldList(side).GetFields()) {
+      if (!field->IsImage()) continue;
+      auto& image = static_cast<prtfield_image&>(*field);
+      if (image.GetCacheRecord().get() == &record) images.push_back(&image);
+    }
+  }
+  return images;
+}
+
+}  // namespace kestrun

@@ -1,0 +1,101 @@
+#include "driver/core/base/cache/prtcache.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "foundation/containers/ByteReader.h"
+#include "foundation/system/ORegistry.h"
+
+namespace kestrun {
+
+void prtcache::TakeRecordsFrom(prtcache& other) {
+  records_ = std::exchange(other.records_, {});
+  removed_ = std::exchange(other.removed_, {});
+  id_min_ = other.id_min_;
+  id_max_ = other.id_max_;
+  caching_ = other.caching_;
+}
+
+void prtcache::Reset() {
+  SetIdRange(0, kDefaultIdMax);
+  caching_ = false;
+}
+
+// The settings keep an id in 16 bits.
+void prtcache::SetIdRange(uint32_t minimum, uint32_t maximum) {
+  id_min_ = std::min<uint32_t>(minimum, UINT16_MAX);
+  id_max_ = std::min<uint32_t>(maximum, UINT16_MAX);
+}
+
+std::shared_ptr<CacheRecord> prtcache::FindMatch(const CacheRecord& wanted) const {
+  if (!caching_) return nullptr;
+  for (const auto& record : records_) {
+    if (record->Matches(wanted)) return record;
+  }
+  return nullptr;
+}
+
+int32_t prtcache::FindFreeId() const {
+  std::vector<int32_t> taken;
+  for (const auto& record : records_) taken.push_back(record->id);
+  for (const auto& removed : removed_) {
+    if (const auto record = removed.lock()) taken.push_back(record->id);
+  }
+  std::sort(taken.begin(), taken.end());
+  auto free_id = static_cast<int32_t>(id_min_);
+  for (const int32_t id : taken) {
+    if (id == free_id) ++free_id;
+  }
+  return free_id <= static_cast<int32_t>(id_max_) ? free_id : CacheRecord::kNoId;
+}
+
+void prtcache::AddRecord(const std::shared_ptr<CacheRecord>& record, uint32_t location) {
+  record->id = FindFreeId();
+  record->location = location;
+  if (record->id != CacheRecord::kNoId) records_.push_back(record);
+}
+
+void prtcache::RemoveRecord(const std::shared_ptr<CacheRecord>& record) {
+  std::erase_if(removed_, [](const auto& removed) { return removed.expired(); });
+  removed_.push_back(record);
+  std::erase(records_, record);
+}
+
+uint64_t prtcache::GetTotalSize() const {
+  uint64_t total = 0;
+  for (const auto& record : records_) total += record->size;
+  return total;
+}
+
+void prtcache::Load(const ORegistry& registry) {
+  SetIdRange(registry.GetDword(GetPath("Settings", "ID Min"), id_min_),
+             registry.GetDword(GetPath("Settings", "ID Max"), id_max_));
+  records_.clear();
+  const uint32_t count = registry.GetDword(GetPath("Cache", "Count"), 0);
+  const auto data = count != 0 ? registry.QueryTypedValue(GetPath("Cache", "Data")) : std::nullopt;
+  if (!data) return;
+
+  ByteReader reader(data->data);
+  while (records_.size() < count) {
+    const std::optional<CacheRecordStorage> stored = reader.Read<CacheRecordStorage>();
+    if (!stored) break;
+    records_.emplace_back(CreateNode())->Load(*stored);
+  }
+}
+
+void prtcache::Save(const ORegistry& registry) const {
+  registry.SetDword(GetPath("Settings", "ID Min"), id_min_);
+  registry.SetDword(GetPath("Settings", "ID Max"), id_max_);
+  Bytes data;
+  for (const auto& record : records_) AppendBytes(data, BytesOf(record->ToStorage()));
+  // A count must never stand with the data of an earlier job.
+  const bool stored = !data.empty() && registry.SetBinary(GetPath("Cache", "Data"), data) >= 0;
+  registry.SetDword(GetPath("Cache", "Count"), stored ? static_cast<uint32_t>(records_.size()) : 0);
+}
+
+std::string prtcache::GetPath(std::string_view root, std::string_view value) const {
+  return std::string(root).append(":").append(GetName()).append(":: ").append(value);
+}
+
+}  // namespace kestrun
