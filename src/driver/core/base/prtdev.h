@@ -34,9 +34,9 @@ class CacheEngineBase;
 class DriverCommand;
 class DriverLayer_Windows;
 class MemoryRaster;
-class SubPathList;
 struct DownloadedFontChoice;
 struct FontAnswer;
+struct SubPathList;
 struct TextOutRecord;
 
 // How often the page being written is printed. In a copies x count job the printer counts its

@@ -1,0 +1,35 @@
+// The frame of an entry point. platform/Ddi.h declares them all; one is defined like this:
+//
+//   extern "C" BOOL DrvStartPage(SURFOBJ* surface) {
+//     return RunEntry(__func__, surface, FALSE, [&](DriverLayer_Win32& pdev) { ... });
+//   }
+#pragma once
+
+#include "driver/core/base/prtdev.h"
+#include "foundation/diagnostics/OExceptionHandler.h"
+#include "gdi/pdev/DriverLayer_Win32.h"
+#include "settings/printer/PrinterEventLog.h"
+
+namespace kestrun {
+
+// Answers what `work` makes of the PDEV. When it throws or faults, or the spooler has refused its
+// output, the printer's event log and the thread's last error say why and the answer is `failure`.
+template <typename Result, typename Work>
+Result RunEntry(const char* name, DHPDEV handle, Result failure, Work&& work) noexcept {
+  OExceptionHandler guard(name);
+  return guard.Run(failure, [&] {
+    DriverLayer_Win32* pdev = DriverLayer_Win32::FromHandle(handle);
+    if (!pdev) throw OException(ERROR_INVALID_PARAMETER);
+    guard.SetEventLog(pdev->GetEventLog());
+    const Result result = work(*pdev);
+    pdev->GetDevice().CheckOutput();
+    return result;
+  });
+}
+
+template <typename Result, typename Work>
+Result RunEntry(const char* name, const SURFOBJ* surface, Result failure, Work&& work) noexcept {
+  return RunEntry(name, surface ? surface->dhpdev : nullptr, failure, work);
+}
+
+}  // namespace kestrun

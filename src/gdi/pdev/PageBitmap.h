@@ -1,0 +1,23 @@
+// Bitmaps that the driver asks the engine for.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+#include "foundation/math/OPoint.h"
+#include "foundation/system/Handles.h"
+#include "platform/Ddi.h"
+
+namespace kestrun {
+
+// Must outlive every lock on it.
+using SurfaceHandle = std::unique_ptr<std::remove_pointer_t<HSURF>, ReleaseWith<EngDeleteSurface>>;
+
+// `format` and `flags` are BMF_ values. Null when the engine cannot make it.
+SurfaceHandle CreatePageBitmap(OPoint size, uint32_t format, FLONG flags);
+
+// Sets every byte of the surface; nothing for a null handle or a surface that cannot be locked.
+void FillSurface(HSURF surface, uint8_t value);
+
+}  // namespace kestrun
