@@ -34,6 +34,7 @@ void CacheEngine::CachePageFormat(prtstream& stream) {
 
 void CacheEngine::ForgetNonCachingModule() {
   const uint32_t location = GetSettings().non_caching_location;
+  // An image that has been downloaded again has a record that is no longer in the list.
   for (const auto& field : GetDevice().GetFieldList(CardSide::Front).GetFields()) {
     if (!field->IsImage()) continue;
     auto& image = static_cast<prtfield_image&>(*field);

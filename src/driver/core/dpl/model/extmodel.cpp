@@ -83,14 +83,20 @@ int32_t extmodel::GetMaxBarWidth() const {
   return fine ? kWidestFineBar : kWidestBar;
 }
 
-// The names are looked for anywhere in the value, so "Alternate3" allows "Alternate" too.
+bool extmodel::MentionsControlCodes(std::string_view name) const {
+  return Mentions(GetText(DplText::ControlCodes), name);
+}
+
 bool extmodel::AllowsControlCodes(ControlCodeSet set) const {
-  constexpr std::string_view kAlternates[] = {"alternate", "alternate2", "alternate3", "alternate4",
-                                              "alternate5"};
-  if (set == ControlCodeSet::Standard) return true;
-  const size_t index = static_cast<size_t>(set) - 1;
-  return index < std::size(kAlternates) &&
-         Mentions(GetText(DplText::ControlCodes), kAlternates[index]);
+  switch (set) {
+    case ControlCodeSet::Standard: return true;
+    case ControlCodeSet::Alternate: return AllowsAlternate();
+    case ControlCodeSet::Alternate2: return AllowsAlternate2();
+    case ControlCodeSet::Alternate3: return AllowsAlternate3();
+    case ControlCodeSet::Alternate4: return AllowsAlternate4();
+    case ControlCodeSet::Alternate5: return AllowsAlternate5();
+  }
+  return false;
 }
 
 ControlCodes extmodel::GetControlCodes() const {

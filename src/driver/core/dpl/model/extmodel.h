@@ -40,6 +40,12 @@ class extmodel : public PrinterModel {
 
   // Control codes.
 
+  // The names are looked for anywhere in the key, so "Alternate3" allows "Alternate" too.
+  bool AllowsAlternate() const { return MentionsControlCodes("alternate"); }
+  bool AllowsAlternate2() const { return MentionsControlCodes("alternate2"); }
+  bool AllowsAlternate3() const { return MentionsControlCodes("alternate3"); }
+  bool AllowsAlternate4() const { return MentionsControlCodes("alternate4"); }
+  bool AllowsAlternate5() const { return MentionsControlCodes("alternate5"); }
   bool AllowsControlCodes(ControlCodeSet set) const;
   static ControlCodes GetDefaultControlCodes() { return {}; }
   // Those that the queue's settings choose at present.
@@ -83,6 +89,8 @@ class extmodel : public PrinterModel {
   OString GetSetClockCommand(const SYSTEMTIME& time) const override;
 
  private:
+  bool MentionsControlCodes(std::string_view name) const;
+
   mutable std::array<std::optional<bool>, std::size(kDplFeatureKeys)> features_;
   mutable std::array<std::optional<int32_t>, std::size(kDplNumberKeys)> numbers_;
   mutable std::array<std::optional<std::string>, std::size(kDplTextKeys)> texts_;

@@ -1,5 +1,6 @@
 #include "tests/driver/core/dpl/support/DplTest.h"
 
+#include <algorithm>
 #include <map>
 
 #include "driver/core/dpl/model/ModelFactory.h"
@@ -40,7 +41,7 @@ constexpr std::string_view kBareModel = R"(
 DplTest::DplTest() {
   RegisterDplModel();
   SetPaper(1016, 762);
-  devmode_.SetPrivateBytes(0, PrivateDevmode::Contents{});
+  ClearPrivateBlock();
 }
 
 DplTest::~DplTest() { UnregisterDplModel(); }
@@ -75,6 +76,12 @@ void DplTest::BeginLabel(Flags<JobFlag> flags) {
 std::string DplTest::WriteFields(WritePass pass) {
   Dpl().WriteFields(pass, CardSide::Front);
   return TakeStream();
+}
+
+std::string DplTest::TakeLines() {
+  std::string lines = TakeStream();
+  std::replace(lines.begin(), lines.end(), '\n', ' ');
+  return lines;
 }
 
 std::string DplTest::Readable(std::string_view bytes) {

@@ -24,8 +24,12 @@ class DplTest : public DeviceTest {
   // those in `keys`, as in UseDplModel("[Features]\n~Emulation.Citizen=true").
   // It closes the PDEV and drops its output, so that each row of a table can start with it.
   const extmodel& UseDplModel(std::string_view keys = {});
+  // Returns `devmode_` to its private block of zeros.
+  void ClearPrivateBlock() { devmode_.SetPrivateBytes(0, PrivateDevmode::Contents{}); }
   // Changes the DPL settings in `devmode_`, whose legacy fields are marked as migrated first.
   void EditSettings(const std::function<void(DplJobSettings&)>& edit);
+
+  void SetPrivateFlag(PrivateFlag flag) { GetPrivateDevmode(devmode_.Get())->SetFlag(flag, true); }
 
   extdev& Dpl() { return Device<extdev>(); }
   extstream& Writer() { return Dpl().GetWriter(); }
@@ -37,6 +41,8 @@ class DplTest : public DeviceTest {
   std::string WriteFields(WritePass pass = WritePass::Records);
   // TakeOutput(), readable.
   std::string TakeStream() { return Readable(TakeOutput()); }
+  // The same with a blank for each CR LF, so that a whole job fits a few lines.
+  std::string TakeLines();
   static std::string Readable(std::string_view bytes);
 
   // A text in the bitmap font "211000" with a descender of 3, in the printer's coordinates.
