@@ -52,7 +52,8 @@ std::optional<View> FindValue(View markup, std::string_view key) {
   return std::nullopt;
 }
 
-bool Contains(WideView text, MarkupKind kind) {
+template <typename View>
+bool Contains(View text, MarkupKind kind) {
   for (; !text.empty(); text.remove_prefix(1)) {
     if (LeadingKind(text) == kind) return true;
   }
@@ -73,10 +74,16 @@ std::string_view GetLeadingMarkup(std::string_view text) { return LeadingMarkup(
 
 bool ContainsTemplateMarkup(WideView text) { return Contains(text, MarkupKind::Template); }
 
+bool ContainsTemplateMarkup(std::string_view text) { return Contains(text, MarkupKind::Template); }
+
 bool ContainsClockMarkup(WideView text) { return Contains(text, MarkupKind::Clock); }
 
 bool ContainsTemplateOrClockMarkup(WideView text) {
   return ContainsTemplateMarkup(text) || ContainsClockMarkup(text);
+}
+
+bool ContainsTemplateOrClockMarkup(std::string_view text) {
+  return ContainsTemplateMarkup(text) || Contains(text, MarkupKind::Clock);
 }
 
 std::optional<WideView> FindMarkupValue(WideView markup, std::string_view key) {

@@ -34,8 +34,10 @@ WideView GetLeadingMarkup(WideView text);
 std::string_view GetLeadingMarkup(std::string_view text);
 
 bool ContainsTemplateMarkup(WideView text);
+bool ContainsTemplateMarkup(std::string_view text);
 bool ContainsClockMarkup(WideView text);
 bool ContainsTemplateOrClockMarkup(WideView text);
+bool ContainsTemplateOrClockMarkup(std::string_view text);
 
 // The value of a key as a view into `markup`, without its quotation marks. Nothing when the key is
 // absent or its value is not closed. A name inside another key's value is no key.

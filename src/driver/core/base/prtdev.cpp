@@ -149,7 +149,13 @@ const DownloadedFontManager& prtdev::GetDownloadedFontManager() {
   return downloaded_fonts_;
 }
 
+const AliasFontList& prtdev::GetAliasFonts() {
+  if (!job_.progress.started) alias_fonts_.Load(model_);
+  return alias_fonts_;
+}
+
 void prtdev::ReloadJobObjects() {
+  alias_fonts_.Load(model_);
   optional_fonts_.Load(model_);
   downloaded_fonts_.Load(model_);
   rfid_security_.reset();

@@ -18,6 +18,7 @@
 #include "fonts/FontDevice.h"
 #include "fonts/datafonts/DataFontDevice.h"
 #include "fonts/encodings/CodePageMapper.h"
+#include "fonts/installed/AliasFontList.h"
 #include "fonts/installed/DownloadedFontManager.h"
 #include "fonts/installed/OptionalFontList.h"
 #include "foundation/math/ORect.h"
@@ -37,6 +38,7 @@ class MemoryRaster;
 struct DownloadedFontChoice;
 struct FontAnswer;
 struct SubPathList;
+struct StraightLine;
 struct TextOutRecord;
 
 // How often the page being written is printed. In a copies x count job the printer counts its
@@ -80,6 +82,7 @@ class prtdev : public FontDevice, public DataFontDevice {
   CodePageMapper& GetCodePageMapper() { return code_page_mapper_; }
   const OptionalFontList& GetOptionalFonts() final;
   const DownloadedFontManager& GetDownloadedFontManager() final;
+  const AliasFontList& GetAliasFonts();
 
   // Writing never fails; this throws OException if the spooler has refused data since it was last
   // called. Every call from GDI that may write must end with it.
@@ -254,8 +257,9 @@ class prtdev : public FontDevice, public DataFontDevice {
   void WriteXmlPageEnd() { WriteXmlElement("</page>"); }
   void WriteXmlJobEnd() { WriteXmlElement("<end/>"); }
 
-  // ---- Text (prtdev_draw_text.cpp) ----
+  // ---- Text and fonts (drawing/) ----
 
+  // `dx` and `dy` move the text along itself and down its characters.
   void SetTextOrigin(TextOutRecord& record, int32_t dx, int32_t dy);
   InclusiveRect GetTextClipBounds(const ORect* clip, int32_t above, int32_t below,
                                   int32_t degrees) const;
@@ -273,27 +277,29 @@ class prtdev : public FontDevice, public DataFontDevice {
   void AppendCommandText(const OString& text);
   void FlushCommandText();
 
-  // ---- Text in data fonts (prtdev_draw_datafonts.cpp) ----
+  // ---- Text in data fonts (drawing/prtdev_draw_datafonts.cpp) ----
 
   void AddDataFontOutput(std::shared_ptr<DataFont> font, const DataFontPlacement& placement,
                          WideView text);
 
-  // ---- Shapes, bar codes and images (prtdev_draw.cpp), in GDI's coordinates ----
+  // ---- Shapes, bar codes and images (drawing/), in GDI's coordinates ----
 
   // Answers the quarter turns by which the point was turned.
   uint32_t ToPrinterCoordinates(OPoint& point) const;
-  void TransformLineRecord(LineRecord& line) const;
   // How far narrow stock lies from the printer's origin.
   int32_t GetLabelShift() const;
+  // For a point in the printer's coordinates.
+  OPoint AddLabelShift(OPoint point, bool in_map_units) const;
 
   void AddRule(const LineRecord& line);
-  void AddLine(LineRecord line);
+  void AddLine(const LineRecord& line);
   void AddDiagonalLine(LineRecord line);
-  void AddEllipse(BoxRecord box);
+  void AddEllipse(const BoxRecord& box);
   // False leaves the shape to the page bitmap.
   bool AddSolidRectangle(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t color);
   bool AddBoxFromPath(int32_t x, int32_t y, int32_t width, int32_t height, int32_t pen_width,
                       uint32_t color);
+  // These four change the holder's record, which must exist.
   void AddBarCode(const BarCodeRecordHolder& holder);
   void Add2DBarCode(const BarCode2DRecordHolder& holder);
   void AddRfid(const RfidRecordHolder& holder);
@@ -303,7 +309,7 @@ class prtdev : public FontDevice, public DataFontDevice {
   void AddPath(const SubPathList& path);
   void PlaceCachedImage(uint32_t id, int32_t dx, int32_t dy);
 
-  // ---- Commands in the document (prtdev_draw_commands.cpp) ----
+  // ---- Commands in the document (drawing/prtdev_draw_commands.cpp) ----
 
   void AddCommandField(const OString& command) override;
   void ExecuteDriverCommandList(const OString& commands) override;
@@ -399,6 +405,12 @@ class prtdev : public FontDevice, public DataFontDevice {
   void ApplyTextOutModifier();
   void SendDataFontOutputs();
 
+  // Whether a shape of that size, drawn through GDI, is to become a field.
+  bool ConvertsShape(int32_t width, int32_t height) const;
+  // Answers the quarter turns, as ToPrinterCoordinates does.
+  uint32_t TransformLineRecord(StraightLine& line) const;
+  void AddStraightLine(StraightLine line);
+
   PrinterModel& model_;
   DriverLayer_Windows* pdev_ = nullptr;
   HANDLE printer_ = nullptr;
@@ -422,6 +434,7 @@ class prtdev : public FontDevice, public DataFontDevice {
   CardSettings card_;
   DownloadedFontManager downloaded_fonts_;
   OptionalFontList optional_fonts_;
+  AliasFontList alias_fonts_;
   std::optional<RFIDSecuritySettings> rfid_security_;  // read on first use in each job
   RFIDPrintJobSettings rfid_job_settings_;
 

@@ -16,13 +16,6 @@ FieldDataFlag GetDataKind(bool serialized, bool variable) {
   return variable ? FieldDataFlag::Variable : FieldDataFlag::Plain;
 }
 
-bool HoldsMarkup(std::string_view text) {
-  for (; !text.empty(); text.remove_prefix(1)) {
-    if (GetLeadingMarkupKind(text) != MarkupKind::None) return true;
-  }
-  return false;
-}
-
 // What becomes of a marker before a bracket that opens no markup.
 enum class StrayMarker { Keep, Drop };
 
@@ -76,7 +69,7 @@ void FieldData::Init(Flags<FieldDataFlag> kind, int32_t increment,
   serialization_ = serialization;
   has_markup_ = false;
   SetText(text);
-  has_markup_ = HoldsMarkup(text);
+  has_markup_ = ContainsTemplateOrClockMarkup(text);
 }
 
 void FieldData::SetText(std::string_view text) {
