@@ -126,7 +126,7 @@ class Player {
   std::unique_ptr<PrinterDC> dc_;
   bool dc_asked_for_ = false;
   size_t line_ = 0;
-  size_t errors_shown_ = 0;
+  size_t errors_shown_ = standin::LoggedErrors().size();
   bool succeeded_ = true;
 };
 

@@ -12,17 +12,21 @@
 
 namespace kestrun {
 
+inline DriverLayer_Win32& RequirePdev(DHPDEV handle) {
+  if (!handle) throw OException(ERROR_INVALID_PARAMETER);
+  return *DriverLayer_Win32::FromHandle(handle);
+}
+
 // Answers what `work` makes of the PDEV. When it throws or faults, or the spooler has refused its
 // output, the printer's event log and the thread's last error say why and the answer is `failure`.
 template <typename Result, typename Work>
 Result RunEntry(const char* name, DHPDEV handle, Result failure, Work&& work) noexcept {
   OExceptionHandler guard(name);
   return guard.Run(failure, [&] {
-    DriverLayer_Win32* pdev = DriverLayer_Win32::FromHandle(handle);
-    if (!pdev) throw OException(ERROR_INVALID_PARAMETER);
-    guard.SetEventLog(pdev->GetEventLog());
-    const Result result = work(*pdev);
-    pdev->GetDevice().CheckOutput();
+    DriverLayer_Win32& pdev = RequirePdev(handle);
+    guard.SetEventLog(pdev.GetEventLog());
+    const Result result = work(pdev);
+    pdev.GetDevice().CheckOutput();
     return result;
   });
 }
@@ -30,6 +34,15 @@ Result RunEntry(const char* name, DHPDEV handle, Result failure, Work&& work) no
 template <typename Result, typename Work>
 Result RunEntry(const char* name, const SURFOBJ* surface, Result failure, Work&& work) noexcept {
   return RunEntry(name, surface ? surface->dhpdev : nullptr, failure, work);
+}
+
+// For an entry point without a result.
+template <typename Work>
+void RunEntry(const char* name, DHPDEV handle, Work&& work) noexcept {
+  RunEntry(name, handle, false, [&](DriverLayer_Win32& pdev) {
+    work(pdev);
+    return true;
+  });
 }
 
 }  // namespace kestrun

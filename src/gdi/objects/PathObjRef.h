@@ -2,11 +2,15 @@
 
 #include <span>
 
+#include "foundation/math/OPoint.h"
 #include "platform/Ddi.h"
 
 namespace kestrun {
 
-// A run of a path's points, in 28.4 fixed point, with its PD_ flags.
+// The pixel that a point in 28.4 fixed point lies in.
+constexpr OPoint FixToPixel(POINTFIX point) { return {point.x >> 4, point.y >> 4}; }
+
+// A run of a path's points with its PD_ flags.
 struct PathBatch {
   bool Has(FLONG flag) const { return (flags & flag) != 0; }
 

@@ -14,9 +14,11 @@ SurfaceHandle CreatePageBitmap(OPoint size, uint32_t format, FLONG flags) {
   return SurfaceHandle(reinterpret_cast<HSURF>(bitmap));
 }
 
-void FillSurface(HSURF surface, uint8_t value) {
+bool FillSurface(HSURF surface, uint8_t value) {
   const SurfObjRef locked(surface);
-  if (locked) std::memset(locked.Get()->pvBits, value, locked.Get()->cjBits);
+  if (!locked) return false;
+  std::memset(locked.Get()->pvBits, value, locked.Get()->cjBits);
+  return true;
 }
 
 }  // namespace kestrun

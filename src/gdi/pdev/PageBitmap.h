@@ -17,7 +17,7 @@ using SurfaceHandle = std::unique_ptr<std::remove_pointer_t<HSURF>, ReleaseWith<
 // `format` and `flags` are BMF_ values. Null when the engine cannot make it.
 SurfaceHandle CreatePageBitmap(OPoint size, uint32_t format, FLONG flags);
 
-// Sets every byte of the surface; nothing for a null handle or a surface that cannot be locked.
-void FillSurface(HSURF surface, uint8_t value);
+// Sets every byte of the surface; false for a null handle and a surface that cannot be locked.
+bool FillSurface(HSURF surface, uint8_t value);
 
 }  // namespace kestrun

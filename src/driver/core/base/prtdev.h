@@ -174,6 +174,8 @@ class prtdev : public FontDevice, public DataFontDevice {
   bool IsColorOutput() const { return GetPrivateDevmode().IsColorOutput(model_); }
   bool IsColorWithoutFlag16() const { return GetPrivateDevmode().IsColorWithoutFlag16(model_); }
   bool IsColorWithFlag8() const { return GetPrivateDevmode().IsColorWithFlag8(model_); }
+  // Whether GDI draws in 24-bit colours, and not in those of the palette.
+  bool HasTrueColorPage() const { return IsCardStock() ? !IsMonochromeRibbon() : IsColorOutput(); }
   // Whether black drawing goes to a card's black layer unless the application chooses another.
   bool GetDevmodeFlagBit5() const {
     return GetPrivateDevmode().GetColorAdjustment().options.Has(ColorOption::DefaultToBlackPanel);

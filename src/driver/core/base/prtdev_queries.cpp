@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "driver/core/base/prtdev.h"
+#include "driver/core/base/raster/PixelFormat.h"
 
 namespace kestrun {
 namespace {
@@ -93,7 +94,7 @@ void prtdev::UpdateStreamLabelLength() {
 }
 
 uint32_t prtdev::TranslateColor(uint32_t color) const {
-  if (IsColorOutput()) return (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
+  if (HasTrueColorPage()) return SwapRedAndBlue(color & ColorPalette::kWhite);
   const std::span<const uint32_t> colors = palette_.GetColors();
   return color < colors.size() ? colors[color] : ColorPalette::kBlack;
 }

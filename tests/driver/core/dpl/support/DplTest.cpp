@@ -1,7 +1,6 @@
 #include "tests/driver/core/dpl/support/DplTest.h"
 
 #include <algorithm>
-#include <map>
 
 #include "driver/core/dpl/model/ModelFactory.h"
 
@@ -82,25 +81,6 @@ std::string DplTest::TakeLines() {
   std::string lines = TakeStream();
   std::replace(lines.begin(), lines.end(), '\n', ' ');
   return lines;
-}
-
-std::string DplTest::Readable(std::string_view bytes) {
-  std::string text;
-  for (; !bytes.empty(); bytes.remove_prefix(1)) {
-    const char c = bytes.front();
-    if (bytes.starts_with("\r\n")) {
-      text += '\n';
-      bytes.remove_prefix(1);
-    } else if (c >= ' ' && c <= '~') {
-      text += c;
-    } else {
-      const std::map<char, std::string> names = {{1, "SOH"}, {2, "STX"}, {13, "CR"}, {27, "ESC"}};
-      text += '<' +
-              (names.contains(c) ? names.at(c) : OString::FromHex(BytesOf(c)).GetNarrowText()) +
-              '>';
-    }
-  }
-  return text;
 }
 
 TextOutRecord DplTest::MakeText(std::string_view text, OPoint start) {

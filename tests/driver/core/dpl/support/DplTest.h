@@ -7,14 +7,12 @@
 #include "driver/core/base/fields/TextOutRecord.h"
 #include "driver/core/dpl/extdev.h"
 #include "tests/driver/core/base/support/DeviceTest.h"
+#include "tests/driver/core/dpl/support/Readable.h"
 
 namespace kestrun {
 
 // A live DPL device. Unless the test says otherwise it prints a 4 x 3 inch label from a private
 // block of zeros. Choose the model and change `devmode_` before the first call of Dpl().
-//
-// Streams are compared in a readable form: "<SOH>", "<STX>" and "<ESC>", "<CR>" for a carriage
-// return alone, "<1D>" for any other byte that is not printable, and "\n" for CR LF.
 class DplTest : public DeviceTest {
  protected:
   DplTest();
@@ -43,7 +41,6 @@ class DplTest : public DeviceTest {
   std::string TakeStream() { return Readable(TakeOutput()); }
   // The same with a blank for each CR LF, so that a whole job fits a few lines.
   std::string TakeLines();
-  static std::string Readable(std::string_view bytes);
 
   // A text in the bitmap font "211000" with a descender of 3, in the printer's coordinates.
   static TextOutRecord MakeText(std::string_view text, OPoint start = {100, 200});

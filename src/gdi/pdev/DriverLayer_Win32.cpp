@@ -1,0 +1,66 @@
+#include "gdi/pdev/DriverLayer_Win32.h"
+
+#include <unordered_map>
+#include <utility>
+
+#include "driver/core/dpl/extdev.h"
+#include "foundation/diagnostics/OException.h"
+#include "gdi/text/fonts/FontMetrics_32.h"
+#include "settings/printer/PrinterEventLog.h"
+#include "settings/printer/PrinterInfo.h"
+
+namespace kestrun {
+namespace {
+
+// The printer's own DEVMODE, with `requested` merged into it if that is of a known version.
+Bytes ObtainJobDevmode(HANDLE printer, WCHAR* device_name, DEVMODEW* requested) {
+  const LONG size = DocumentPropertiesW(nullptr, printer, device_name, nullptr, nullptr, 0);
+  if (size > 0) {
+    Bytes devmode(static_cast<size_t>(size));
+    DEVMODEW* input = IsDevmodeVersionSupported(requested) ? requested : nullptr;
+    const DWORD mode = input ? DM_OUT_BUFFER | DM_IN_BUFFER : DM_OUT_BUFFER;
+    auto* output = reinterpret_cast<DEVMODEW*>(devmode.data());
+    if (DocumentPropertiesW(nullptr, printer, device_name, output, input, mode) >= 0)
+      return devmode;
+  }
+  throw OException(ERROR_INVALID_DATA, "The spooler did not supply the job's DEVMODE.");
+}
+
+}  // namespace
+
+DriverLayer_Win32::DriverLayer_Win32() = default;
+
+DriverLayer_Win32::~DriverLayer_Win32() = default;
+
+void DriverLayer_Win32::Enable(HANDLE printer, WCHAR* device_name, DEVMODEW* requested) {
+  SetModel(PrinterModel::Create(PrinterInfo(printer)));
+  GetEventLog()->SetPrinterName(GetModel().GetPrinterName());
+  SetDevmode(ObtainJobDevmode(printer, device_name, requested));
+
+  std::unique_ptr<prtdev> device = extdev::Create(GetModel());
+  if (!device) throw OException(ERROR_INVALID_DATA, "The printer's language is not DPL.");
+  SetDevice(std::move(device));
+  GetDevice().Attach(*this, printer);
+  BuildDeviceFontTable();
+}
+
+void DriverLayer_Win32::TransferJobTo(DriverLayer_Win32& successor) {
+  GetDevice().TransferJobTo(successor.GetDevice());
+  if (document_started_) successor.document_started_ = true;
+}
+
+// Fonts of one stamp differ only in their character sets, and are one face to GDI.
+void DriverLayer_Win32::BuildDeviceFontTable() {
+  GetFontManager().Build(GetDevice());
+  std::unordered_map<uint32_t, FontMetrics_32*> faces_by_stamp;
+  for (FontMetrics& font : GetFontManager()) {
+    FontMetrics_32*& face = faces_by_stamp[font.ComputeStamp()];
+    if (face) {
+      face->AddFontMetrics(font);
+    } else {
+      face = device_fonts_.emplace_back(std::make_unique<FontMetrics_32>(font)).get();
+    }
+  }
+}
+
+}  // namespace kestrun

@@ -1,0 +1,104 @@
+// The PDEV's surfaces, and the documents and pages that are drawn on them.
+#include <algorithm>
+
+#include "driver/core/base/prtdev.h"
+#include "foundation/diagnostics/OException.h"
+#include "gdi/graphics/PageImages.h"
+#include "gdi/pdev/DriverLayer_Win32.h"
+
+namespace kestrun {
+namespace {
+
+// Each page begins by clearing them.
+constexpr FLONG kPageBitmapFlags = BMF_TOPDOWN | BMF_NOZEROINIT;
+// What a colour page is cut down to when memory is short.
+constexpr int32_t kMostColorPixels = 13'000'000;
+
+// White is all bits set, except among spot colours, where it is index 0.
+constexpr uint8_t kWhiteBits = 0xFF;
+constexpr uint8_t kWhiteSpotColors = 0x00;
+
+FLONG GetHookFlags(const prtdev& device) {
+  FLONG hooks = HOOK_BITBLT | HOOK_STRETCHBLT | HOOK_TEXTOUT | HOOK_FILLPATH | HOOK_COPYBITS;
+  if (device.GetPrivateDevmode().HasFlag(PrivateFlag::ShapesAsFields) ||
+      device.IsColorWithoutFlag16()) {
+    hooks |= HOOK_STROKEPATH | HOOK_STROKEANDFILLPATH | HOOK_LINETO;
+  }
+  return hooks;
+}
+
+}  // namespace
+
+HSURF DriverLayer_Win32::EnableSurface() {
+  const prtdev& device = GetDevice();
+  OPoint size = device.GetPhysicalPageSize();
+  SurfaceHandle page = CreatePageBitmap(size, GetPageFormat(), kPageBitmapFlags);
+  if (!page && device.IsColorWithoutFlag16() && size.x > 0) {
+    size.y = std::min(size.y, kMostColorPixels / size.x);
+    page = CreatePageBitmap(size, GetPageFormat(), kPageBitmapFlags);
+  }
+  if (!page || !EngAssociateSurface(page.get(), engine_, GetHookFlags(device))) return nullptr;
+  main_surface_ = std::move(page);
+
+  const SurfaceKindMasks& masks = device.GetSurfaceKindMasks();
+  for (size_t i = 0; i < kLayerKinds.size(); ++i) {
+    if (!(masks.front | masks.back).Has(kLayerKinds[i])) continue;
+    const bool true_color = kLayerKinds[i] == SurfaceKind::UV && device.HasUVPanel24();
+    layer_surfaces_[i] =
+        CreatePageBitmap(size, true_color ? BMF_24BPP : BMF_1BPP, kPageBitmapFlags);
+  }
+  return main_surface_.get();
+}
+
+void DriverLayer_Win32::DisableSurface() {
+  main_surface_.reset();
+  layer_surfaces_ = {};
+}
+
+HSURF DriverLayer_Win32::GetLayerSurface(SurfaceKind kind) const {
+  const auto* found = std::ranges::find(kLayerKinds, kind);
+  return found == kLayerKinds.end() ? nullptr : layer_surfaces_[found - kLayerKinds.begin()].get();
+}
+
+bool DriverLayer_Win32::StartDoc(const OString& name) {
+  if (document_started_) return false;
+  GetDevice().StartDoc();
+  GetDevice().SetDocumentName(name);
+  // GDI never ends a document whose start has failed.
+  GetDevice().CheckOutput();
+  text_quadrant_ = 0;
+  document_started_ = true;
+  return true;
+}
+
+void DriverLayer_Win32::StartPage() {
+  GetDevice().ResetSurfaceKinds();
+  bool cleared =
+      FillSurface(main_surface_.get(), GetPageFormat() == BMF_4BPP ? kWhiteSpotColors : kWhiteBits);
+  for (const SurfaceHandle& layer : layer_surfaces_) {
+    if (layer) cleared &= FillSurface(layer.get(), kWhiteBits);
+  }
+  // The page would be printed over the one before, or over whatever lay in memory.
+  if (!cleared) throw OException(ERROR_INTERNAL_ERROR, "The page could not be cleared.");
+}
+
+void DriverLayer_Win32::SendPage(SURFOBJ& surface) {
+  prtdev& device = GetDevice();
+  if (device.GetProgress().stop_after_first_page) {
+    device.DropPage();
+    return;
+  }
+  device.EndPage();
+  AddPageImages(*this, surface);
+  device.SendPage();
+  device.GetStream().Flush();
+  if (device.IsQuantityUnlimited()) device.StopAfterFirstPage();
+}
+
+void DriverLayer_Win32::EndDoc() {
+  // The document is over even when ending it fails, or no other could be started.
+  document_started_ = false;
+  GetDevice().EndDoc();
+}
+
+}  // namespace kestrun
