@@ -37,6 +37,7 @@ class DriverLayer_Windows;
 class MemoryRaster;
 struct DownloadedFontChoice;
 struct FontAnswer;
+struct SoftFontGlyph;
 struct SubPathList;
 struct StraightLine;
 struct TextOutRecord;
@@ -320,8 +321,11 @@ class prtdev : public FontDevice, public DataFontDevice {
   // ---- Escapes (escapes/) ----
 
   static bool QueryEscapeSupport(uint32_t code);
+  // Answers 0, and changes nothing, when the record or the answer does not fit. An output without
+  // data asks for the size of the answer. See docs/escapes.md.
   int32_t Escape(uint32_t code, ByteView input, ByteSpan output) override;
-  // True when the text carried an escape, and so is not to be drawn.
+  // True when the text carried an escape, and so is not to be drawn. `offset` is added to the
+  // positions in its record.
   bool ExecuteTextEscape(WideView text, OPoint offset);
 
   // ---- Hooks of the printer language ----
@@ -354,8 +358,8 @@ class prtdev : public FontDevice, public DataFontDevice {
   // Of the kinds of job that an application proposes, those that the language can print together.
   virtual Flags<JobFlag> FilterOptionBits(Flags<JobFlag> bits) const { return bits; }
   virtual int32_t HandleEscape12002(uint16_t value) { return value; }
-  virtual void DownloadSoftFontHeader(ByteView /*record*/) {}
-  virtual void DownloadSoftFontGlyph(ByteView /*record*/) {}
+  virtual void DownloadSoftFontHeader(const DownloadedFontInfo& /*font*/) {}
+  virtual void DownloadSoftFontGlyph(const SoftFontGlyph& /*glyph*/) {}
   virtual void WriteRaw(ByteView /*data*/) {}
   virtual void HandleEscape15021(ByteView /*record*/) {}
   virtual void HandleEscape15022(ByteView /*record*/) {}

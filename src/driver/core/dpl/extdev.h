@@ -40,6 +40,11 @@ class extdev final : public prtdev {
 
   void SetupPage() override;
 
+  // ---- Fonts that an application downloads (extdev_softfonts.cpp) ----
+
+  void DownloadSoftFontHeader(const DownloadedFontInfo& font) override;
+  void DownloadSoftFontGlyph(const SoftFontGlyph& glyph) override;
+
   // ---- Labels (extdev_page.cpp) ----
 
   void UpdatePageFlags() override;
