@@ -2,10 +2,12 @@
 // which proves that our declarations agree with Windows.
 #include <cstddef>
 
+#include "platform/Crypto.h"
 #include "platform/Ddi.h"
 #include "platform/Diagnostics.h"
 #include "platform/Kernel.h"
 #include "platform/Registry.h"
+#include "platform/Spooler.h"
 
 // Basic types.
 
@@ -15,7 +17,8 @@ static_assert(sizeof(POINTL) == 8 && sizeof(SIZEL) == 8 && sizeof(RECTL) == 16);
 
 // Errors.
 
-static_assert(S_OK == 0 && ERROR_SUCCESS == 0 && ERROR_FILE_NOT_FOUND == 2);
+static_assert(S_OK == 0 && static_cast<DWORD>(E_FAIL) == 0x80004005);
+static_assert(ERROR_SUCCESS == 0 && ERROR_FILE_NOT_FOUND == 2);
 static_assert(ERROR_PATH_NOT_FOUND == 3 && ERROR_ACCESS_DENIED == 5 && ERROR_INVALID_HANDLE == 6);
 static_assert(ERROR_NOT_ENOUGH_MEMORY == 8 && ERROR_INVALID_DATA == 13 && ERROR_OUTOFMEMORY == 14);
 static_assert(ERROR_WRITE_FAULT == 29 && ERROR_SHARING_VIOLATION == 32);
@@ -53,6 +56,7 @@ static_assert(FILE_END == 2 && INVALID_FILE_ATTRIBUTES == 0xFFFFFFFF);
 static_assert(INVALID_FILE_SIZE == 0xFFFFFFFF && INVALID_SET_FILE_POINTER == 0xFFFFFFFF);
 static_assert(DLL_PROCESS_DETACH == 0 && DLL_PROCESS_ATTACH == 1 && DLL_THREAD_ATTACH == 2);
 static_assert(DLL_THREAD_DETACH == 3 && MAX_COMPUTERNAME_LENGTH == 15);
+static_assert(VER_PLATFORM_WIN32_NT == 2);
 
 // Diagnostics.
 
@@ -80,6 +84,48 @@ static_assert(KEY_WOW64_32KEY == 0x200 && KEY_READ == 0x20019 && KEY_WRITE == 0x
 static_assert(KEY_ALL_ACCESS == 0xF003F && REG_NONE == 0 && REG_SZ == 1 && REG_BINARY == 3);
 static_assert(REG_DWORD == 4 && REG_MULTI_SZ == 7 && REG_OPTION_NON_VOLATILE == 0);
 static_assert(REG_CREATED_NEW_KEY == 1 && REG_OPENED_EXISTING_KEY == 2);
+
+// The spooler.
+
+static_assert(sizeof(DEVMODEW) == 220 && DM_SPECVERSION == 0x401);
+static_assert(offsetof(DEVMODEW, dmSpecVersion) == 64 && offsetof(DEVMODEW, dmSize) == 68);
+static_assert(offsetof(DEVMODEW, dmDriverExtra) == 70 && offsetof(DEVMODEW, dmFields) == 72);
+static_assert(offsetof(DEVMODEW, dmOrientation) == 76 && offsetof(DEVMODEW, dmPaperSize) == 78);
+static_assert(offsetof(DEVMODEW, dmPaperLength) == 80 && offsetof(DEVMODEW, dmPaperWidth) == 82);
+static_assert(offsetof(DEVMODEW, dmCopies) == 86 && offsetof(DEVMODEW, dmDefaultSource) == 88);
+static_assert(offsetof(DEVMODEW, dmPrintQuality) == 90 && offsetof(DEVMODEW, dmColor) == 92);
+static_assert(offsetof(DEVMODEW, dmDuplex) == 94 && offsetof(DEVMODEW, dmYResolution) == 96);
+static_assert(offsetof(DEVMODEW, dmCollate) == 100 && offsetof(DEVMODEW, dmFormName) == 102);
+static_assert(CCHDEVICENAME == 32 && CCHFORMNAME == 32);
+
+static_assert(DM_ORIENTATION == 0x1 && DM_PAPERSIZE == 0x2 && DM_PAPERLENGTH == 0x4);
+static_assert(DM_PAPERWIDTH == 0x8 && DM_SCALE == 0x10 && DM_COPIES == 0x100);
+static_assert(DM_DEFAULTSOURCE == 0x200 && DM_PRINTQUALITY == 0x400 && DM_COLOR == 0x800);
+static_assert(DM_DUPLEX == 0x1000 && DM_YRESOLUTION == 0x2000 && DM_TTOPTION == 0x4000);
+static_assert(DM_COLLATE == 0x8000 && DM_FORMNAME == 0x10000);
+static_assert(DMORIENT_PORTRAIT == 1 && DMORIENT_LANDSCAPE == 2 && DMPAPER_USER == 256);
+static_assert(DMCOLOR_MONOCHROME == 1 && DMCOLOR_COLOR == 2);
+static_assert(DMDUP_SIMPLEX == 1 && DMDUP_VERTICAL == 2 && DMDUP_HORIZONTAL == 3);
+static_assert(DM_OUT_BUFFER == 2 && DM_IN_BUFFER == 8 && IDOK == 1);
+
+static_assert(sizeof(COLORADJUSTMENT) == 24 && offsetof(COLORADJUSTMENT, caRedGamma) == 6);
+static_assert(offsetof(COLORADJUSTMENT, caReferenceBlack) == 12);
+static_assert(offsetof(COLORADJUSTMENT, caContrast) == 16);
+
+static_assert(PRINTER_ACCESS_USE == 8 && PRINTER_ATTRIBUTE_ENABLE_BIDI == 0x800);
+static_assert(sizeof(PRINTER_DEFAULTSW) == 24 && offsetof(PRINTER_DEFAULTSW, DesiredAccess) == 16);
+static_assert(sizeof(PRINTER_INFO_1W) == 32 && offsetof(PRINTER_INFO_1W, pName) == 16);
+static_assert(sizeof(PRINTER_INFO_2W) == 136 && offsetof(PRINTER_INFO_2W, pDevMode) == 56);
+static_assert(offsetof(PRINTER_INFO_2W, Attributes) == 104);
+static_assert(sizeof(PRINTER_INFO_4W) == 24 && offsetof(PRINTER_INFO_4W, pServerName) == 8);
+static_assert(sizeof(DRIVER_INFO_6W) == 136 && offsetof(DRIVER_INFO_6W, pDependentFiles) == 56);
+static_assert(offsetof(DRIVER_INFO_6W, ftDriverDate) == 88);
+static_assert(offsetof(DRIVER_INFO_6W, pszProvider) == 128);
+
+// Data protection.
+
+static_assert(sizeof(DATA_BLOB) == 16 && offsetof(DATA_BLOB, pbData) == 8);
+static_assert(CRYPTPROTECT_UI_FORBIDDEN == 1 && CRYPTPROTECT_LOCAL_MACHINE == 4);
 
 // Device contexts and fonts.
 

@@ -186,9 +186,10 @@ OString OEventLog::FormatLocalTime() {
 }
 
 OString OEventLog::FormatTickPrefix() {
-  const DWORD ticks = GetTickCount();
-  return OString::FromIntZeroPadded(static_cast<int32_t>(ticks / 1000), 7) + '.' +
-         OString::FromIntZeroPadded(static_cast<int32_t>(ticks % 1000), 3) + ": ";
+  constexpr int kSecondDigits = 7;
+  constexpr int kMillisecondDigits = 3;
+  OString ticks = OString::FromUnsigned(GetTickCount());
+  return ticks.PadLeft(kSecondDigits + kMillisecondDigits, '0').Insert(kSecondDigits, ".") + ": ";
 }
 
 }  // namespace kestrun

@@ -13,7 +13,8 @@ void StoreText(std::span<char> field, std::string_view text) {
 }
 
 std::string SystemText(int32_t code) {
-  char text[1024];
+  constexpr size_t kLongestText = 1024;
+  char text[kLongestText];
   const DWORD length =
       FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
                      OException::ToSystemError(code), 0, text, sizeof text, nullptr);

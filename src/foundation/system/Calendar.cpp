@@ -1,13 +1,18 @@
 #include "foundation/system/Calendar.h"
 
-#include <algorithm>
 #include <ctime>
+
+#include "foundation/math/Arithmetic.h"
 
 namespace kestrun {
 namespace {
 
 constexpr int32_t kFirstYear = 1980;
 constexpr int32_t kMonthsInYear = 12;
+constexpr int32_t kDaysInWeek = 7;
+constexpr int64_t kDaysInCommonYear = 365;
+constexpr int32_t kCLibraryFirstYear = 1900;
+constexpr size_t kFormattedTimeSize = 128;
 
 int64_t LeapYearsThrough(int64_t year) { return year / 4 - year / 100 + year / 400; }
 
@@ -22,12 +27,12 @@ int32_t MonthLength(int32_t month, int32_t year) {
 int32_t DaysSince1980(int32_t month, int32_t day, int32_t year) {
   int64_t days = int64_t{day} - 1;
   if (year > kFirstYear) {
-    days += int64_t{365} * (year - kFirstYear) + LeapYearsThrough(year - 1) -
+    days += kDaysInCommonYear * (year - kFirstYear) + LeapYearsThrough(year - 1) -
             LeapYearsThrough(kFirstYear - 1);
   }
   for (int32_t passed = 1; passed < month && passed <= kMonthsInYear; ++passed)
     days += MonthLength(passed, year);
-  return static_cast<int32_t>(std::clamp<int64_t>(days, INT32_MIN, INT32_MAX));
+  return SaturateToInt(days);
 }
 
 int32_t DaysInPreviousMonth(int32_t month, int32_t year) {
@@ -36,17 +41,17 @@ int32_t DaysInPreviousMonth(int32_t month, int32_t year) {
 
 OString FormatSystemTime(const SYSTEMTIME& time, const OString& format) {
   // The C library looks the names of these two up in tables.
-  if (time.wMonth < 1 || time.wMonth > kMonthsInYear || time.wDayOfWeek > 6) return {};
+  if (time.wMonth < 1 || time.wMonth > kMonthsInYear || time.wDayOfWeek >= kDaysInWeek) return {};
   std::tm fields{};
   fields.tm_sec = time.wSecond;
   fields.tm_min = time.wMinute;
   fields.tm_hour = time.wHour;
   fields.tm_mday = time.wDay;
   fields.tm_mon = time.wMonth - 1;
-  fields.tm_year = time.wYear - 1900;
+  fields.tm_year = time.wYear - kCLibraryFirstYear;
   fields.tm_wday = time.wDayOfWeek;
   fields.tm_isdst = -1;
-  char text[128];
+  char text[kFormattedTimeSize];
   return std::string_view(text, std::strftime(text, sizeof text, format.GetNarrowText(), &fields));
 }
 

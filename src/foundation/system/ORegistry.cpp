@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "foundation/text/HexDigits.h"
+
 namespace kestrun {
 namespace {
 
@@ -34,16 +36,14 @@ WideView EscapeOf(WCHAR c) {
   }
 }
 
-// Anything that is no decimal digit is read as a letter.
-int DigitValue(WCHAR c) { return IsAsciiDigit(c) ? c - '0' : (c & 0xF) + 9; }
-
 WideString Unescape(WideView name) {
   constexpr size_t kEscapeLength = 3;
   WideString plain;
   plain.reserve(name.size());
   for (size_t at = name.find('%'); at != name.npos && name.size() - at >= kEscapeLength;
        at = name.find('%')) {
-    const auto byte = static_cast<char>(DigitValue(name[at + 1]) * 16 | DigitValue(name[at + 2]));
+    const auto byte =
+        static_cast<char>(UncheckedHexValue(name[at + 1]) << 4 | UncheckedHexValue(name[at + 2]));
     plain.append(name.substr(0, at)).append(OString(byte).Wide());
     name.remove_prefix(at + kEscapeLength);
   }

@@ -1,6 +1,7 @@
 // Decimal and hexadecimal texts.
 #include <cstdlib>
 
+#include "foundation/text/HexDigits.h"
 #include "foundation/text/OString.h"
 #include "foundation/text/OStringData.h"
 
@@ -22,13 +23,12 @@ OString OString::FromIntZeroPadded(int32_t value, int width) {
 }
 
 OString& OString::AssignHex(ByteView bytes, ByteOrder order) {
-  constexpr std::string_view kDigits = "0123456789ABCDEF";
   std::string text;
   text.reserve(2 * bytes.size());
   for (size_t i = 0; i < bytes.size(); ++i) {
     const uint8_t byte = bytes[order == ByteOrder::FirstToLast ? i : bytes.size() - 1 - i];
-    text += kDigits[byte >> 4];
-    text += kDigits[byte & 0x0F];
+    text += kHexDigits[byte >> 4];
+    text += kHexDigits[byte & 0x0F];
   }
   return Adopt(std::move(text));
 }

@@ -1,6 +1,7 @@
 #include "foundation/text/TextFunctions.h"
 
 #include "foundation/math/Arithmetic.h"
+#include "foundation/text/HexDigits.h"
 
 namespace kestrun {
 namespace {
@@ -34,11 +35,7 @@ void CopyPadded(std::span<Char> target, std::basic_string_view<Char> text) {
   std::fill(std::copy(copied.begin(), copied.end(), target.begin()), target.end(), Char{});
 }
 
-bool IsHexDigit(char c) {
-  return IsAsciiDigit(c) || (ToUpperAscii(c) >= 'A' && ToUpperAscii(c) <= 'F');
-}
-
-int HexDigitValue(char c) { return IsAsciiDigit(c) ? c - '0' : (c & 0x0F) + 9; }
+bool IsHexDigit(char c) { return kHexDigits.find(ToUpperAscii(c)) != kHexDigits.npos; }
 
 }  // namespace
 
@@ -138,7 +135,7 @@ bool IsHexPair(std::string_view text) {
 
 uint8_t HexPairToByte(std::string_view text) {
   if (text.size() < 2 || text[0] == 0 || text[1] == 0) return 0;
-  return static_cast<uint8_t>(HexDigitValue(text[0]) << 4 | HexDigitValue(text[1]));
+  return static_cast<uint8_t>(UncheckedHexValue(text[0]) << 4 | UncheckedHexValue(text[1]));
 }
 
 }  // namespace kestrun

@@ -5,6 +5,7 @@
 
 #include "foundation/system/OFile.h"
 #include "foundation/text/CharacterSets.h"
+#include "foundation/text/HexDigits.h"
 
 namespace kestrun {
 namespace {
@@ -28,9 +29,6 @@ std::optional<char> FindControlCode(std::string_view name) {
 }
 
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
-
-// What is no hexadecimal digit is computed all the same.
-int HexDigitValue(char c) { return IsAsciiDigit(c) ? c - '0' : (c & 0x0F) + 9; }
 
 // One walk through a text.
 class Expander {
@@ -94,8 +92,8 @@ class Expander {
       rest_ = {};
       return Emit('\0');
     }
-    const int high = HexDigitValue(Take());
-    Emit(static_cast<char>(high * 16 + HexDigitValue(Take())));
+    const int high = UncheckedHexValue(Take());
+    Emit(static_cast<char>(high * 16 + UncheckedHexValue(Take())));
   }
 
   void ExpandControlName() {

@@ -50,7 +50,8 @@ TEST(OList, RemovesOnlyItsOwnNodes) {
   EXPECT_EQ(other.Remove(middle), nullptr);
   other.AddTail(list.Remove(middle));
   ExpectDigits(list, 13, 31);
-  ExpectDigits(other, 2, 2);
+  other.InsertBefore(MakeDigit(4), list.GetTail());
+  ExpectDigits(other, 42, 24);
 
   delete list.GetTail();
   EXPECT_EQ(list.RemoveHead()->GetValue(), 1u);

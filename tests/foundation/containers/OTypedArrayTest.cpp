@@ -40,5 +40,20 @@ TEST(OPointerArray, DeleteAllDeletesItsObjectsAndSkipsNulls) {
   EXPECT_TRUE(array.IsEmpty());
 }
 
+// A sanitizer ends the process at a request that cannot be met.
+#ifndef KESTRUN_SANITIZED
+TEST(OTypedArray, AFailedGrowthThrowsAndKeepsTheElements) {
+  struct Megabyte {
+    char bytes[1 << 20];
+  };
+  OTypedArray<Megabyte> array;
+  array.SetSize(1);
+  array[0].bytes[0] = 'x';
+  EXPECT_THROW(array.SetSize(INT32_MAX), std::bad_alloc);
+  ASSERT_EQ(array.GetSize(), 1);
+  EXPECT_EQ(array[0].bytes[0], 'x');
+}
+#endif
+
 }  // namespace
 }  // namespace kestrun

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "foundation/containers/ByteReader.h"
+#include "foundation/system/OMutex.h"
 #include "tests/foundation/support/Printers.h"
 #include "tests/standin/support/StandInTest.h"
 
@@ -98,10 +101,12 @@ TEST_F(OEventLogTest, TheFileGetsAnAnsiLineForEachEventEvenWithoutASource) {
   EXPECT_EQ(standin::FileContents(kFile), head + "caf\xE9\r\n" + head + "a\r\r\nb\r\n");
 }
 
-TEST_F(OEventLogTest, TheFileIsNotTouchedWithoutItsMutex) {
+TEST_F(OEventLogTest, TheFileIsNotTouchedWhileAnotherWriterHoldsItsMutex) {
   SetMask(0x04000000);
-  standin::FailAlways("WaitForSingleObject");
-  EXPECT_TRUE(Warn("text"));
+  standin::LimitWaits(1);
+  OMutex mutex("Kestrun File Log Mutex for My Log", 0);
+  const OAutoLock held(mutex);
+  std::thread([] { EXPECT_TRUE(Warn("text")); }).join();
   EXPECT_FALSE(standin::FileContents(kFile));
   EXPECT_EQ(standin::DebuggerOutput(),
             u"OEventLog::WriteEventToFile Unable to open C:\\KestrunLogs\\EventLog.txt\n");

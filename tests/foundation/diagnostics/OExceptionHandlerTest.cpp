@@ -126,6 +126,31 @@ TEST_F(Guard, ReportsThePlaceInTheCrashRecord) {
   EXPECT_EQ(Fail([&] { RaiseException(ERROR_INTERNAL_ERROR, 0, 1, &no_record); }), 1287U);
 }
 
+TEST_F(Guard, EachThreadHasItsOwnCrashRecord) {
+  Fail([] {
+    const auto record = reinterpret_cast<ULONG_PTR>(SetCrashInfo(1, "Mine", "file"));
+    std::thread([] { SetCrashInfo(2, "Theirs", "file"); }).join();
+    RaiseException(ERROR_INTERNAL_ERROR, EXCEPTION_NONCONTINUABLE, 1, &record);
+  });
+  EXPECT_THAT(LastReport(), HasSubstr("Function: Mine in file (1)"));
+}
+
+TEST_F(Guard, ALogThatFailsInWritingAndClosingLeavesTheErrorAlone) {
+  struct BrokenLog : OEventLog {
+    BrokenLog() : OEventLog("Log", "Log") {}
+    ~BrokenLog() override { SetLastError(ERROR_INVALID_HANDLE); }
+    bool WriteEvent(EventType, const OString&, uint16_t, LogLevel) override {
+      throw std::bad_alloc();
+    }
+  };
+  {
+    OExceptionHandler guard("DrvTest");
+    guard.SetEventLog(std::make_shared<BrokenLog>());
+    guard.Run([] { throw OException(5); });
+  }
+  EXPECT_EQ(GetLastError(), 5U);
+}
+
 TEST_F(Guard, NestsAndObeysItsFlags) {
   const DWORD error = Fail([] {
     {

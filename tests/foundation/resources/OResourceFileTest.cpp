@@ -121,5 +121,19 @@ TEST_F(ResourceArchives, AnEntryIsTriedAgainAfterAFailureAndKeptOnceRead) {
   EXPECT_EQ(Read(file, "e"), "text");
 }
 
+TEST_F(ResourceArchives, OnlyANewProcessCacheReadsAnArchiveAgain) {
+  const auto read_through_cache = [](const char* contents) {
+    standin::PutFile(u"C:\\a.ddz", ZipBuilder().Add("e", contents).Build());
+    CreateResourceCache();
+    return Read(OResourceCache::Instance()->GetResourceFile("C:\\a.ddz"), "e");
+  };
+  EXPECT_EQ(read_through_cache("old"), "old");
+  EXPECT_EQ(read_through_cache("new"), "old");
+  DestroyResourceCache();
+  EXPECT_EQ(read_through_cache("new"), "new");
+  DestroyResourceCache();
+  EXPECT_EQ(OResourceCache::Instance(), nullptr);
+}
+
 }  // namespace
 }  // namespace kestrun

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fonts/datafonts/encoders/ByteText.h"
+#include "foundation/text/HexDigits.h"
 
 namespace kestrun {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 // The characters "0" and "1", most significant first.
 using Bits = std::string;
 
-constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 constexpr std::array<int, 7> kCompanyPrefixBits = {40, 37, 34, 30, 27, 24, 20};  // by partition
 constexpr size_t kShortestCompanyPrefix = 6;                                     // in digits
 constexpr size_t kLongestCompanyPrefix = 12;

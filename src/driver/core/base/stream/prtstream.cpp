@@ -4,6 +4,7 @@
 
 #include "driver/core/base/prtdev.h"
 #include "driver/core/base/stream/SpoolerInterface.h"
+#include "foundation/text/HexDigits.h"
 #include "settings/printer/FunctionCharacters.h"
 
 namespace kestrun {
@@ -54,8 +55,7 @@ void prtstream::WriteDwordBigEndian(uint32_t value) {
 }
 
 void prtstream::WriteHexByte(uint8_t value) {
-  constexpr char kDigits[] = "0123456789ABCDEF";
-  const char pair[] = {kDigits[value >> 4], kDigits[value & 0xF]};
+  const char pair[] = {kHexDigits[value >> 4], kHexDigits[value & 0xF]};
   Write(BytesOf(pair));
 }
 
