@@ -55,6 +55,7 @@ class extdev final : public prtdev {
   void CreateLineField(const LineRecord& line) override;
   void CreateBoxField(const BoxRecord& box) override;
   void CreateTextField(const TextOutRecord& text) override;
+  void CreateImageField(MemoryRaster& raster) override;
 
  private:
   // What moves with the job at a reset, besides the stream.

@@ -1,5 +1,7 @@
 // The DPL field for each kind of drawing. A label has only a front.
+#include "driver/core/dpl/CacheEngine.h"
 #include "driver/core/dpl/extdev.h"
+#include "driver/core/dpl/graphics/field_cache_image.h"
 #include "driver/core/dpl/records/field_box.h"
 #include "driver/core/dpl/records/field_line.h"
 #include "driver/core/dpl/records/field_text.h"
@@ -18,5 +20,18 @@ void AddField(extdev& device, const Record& record) {
 void extdev::CreateLineField(const LineRecord& line) { AddField<field_line>(*this, line); }
 void extdev::CreateBoxField(const BoxRecord& box) { AddField<field_box>(*this, box); }
 void extdev::CreateTextField(const TextOutRecord& text) { AddField<field_text>(*this, text); }
+
+void extdev::CreateImageField(MemoryRaster& raster) {
+  if (IsBootloader()) return;
+  auto image = std::make_unique<field_cache_image>(raster, *this);
+  if (!image->HasRaster()) return;
+  // An image that the application has given an id waits until it is asked for.
+  if (const uint32_t id = GetApplicationState().page_image_id; id != 0) {
+    image->SetId(id);
+    GetCache().AddPageImage(std::move(image));
+  } else {
+    image->AddToPage(*this, image->GetPosition());
+  }
+}
 
 }  // namespace kestrun
