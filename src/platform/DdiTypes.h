@@ -269,7 +269,7 @@ struct FD_DEVICEMETRICS {
   POINTE pteBase, pteSide;
   LONG lD;
   FIX fxMaxAscender, fxMaxDescender;
-  POINTL ptlUnderline1, ptlStrikeOut;
+  POINTL ptlUnderline1, ptlStrikeout;
   POINTL ptlULThickness, ptlSOThickness;
   ULONG cxMax, cyMax;
   ULONG cjGlyphMax;

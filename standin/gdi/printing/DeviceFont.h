@@ -23,7 +23,7 @@ class DeviceFont final : public Font {
   HGLYPH GlyphHandle(WCHAR character) override;
   std::optional<LONG> TextWidth(std::u16string_view text) override;
   Rule Underline() const override { return {extents_.ptlUnderline1, extents_.ptlULThickness}; }
-  Rule StrikeOut() const override { return {extents_.ptlStrikeOut, extents_.ptlSOThickness}; }
+  Rule StrikeOut() const override { return {extents_.ptlStrikeout, extents_.ptlSOThickness}; }
 
  private:
   DeviceFont(const DriverModule::EntryPoints& driver, DHPDEV pdev, IFIMETRICS* metrics,

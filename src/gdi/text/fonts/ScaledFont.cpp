@@ -104,7 +104,7 @@ void ScaledFont::FillDeviceMetrics(FD_DEVICEMETRICS& extents) const {
 
   const auto down = [&](int32_t units) { return transform_.ToPixels({0, units}).ToPointl(); };
   extents.ptlUnderline1 = down(metrics_.fwdUnderscorePosition);
-  extents.ptlStrikeOut = down(metrics_.fwdStrikeoutPosition);
+  extents.ptlStrikeout = down(metrics_.fwdStrikeoutPosition);
   extents.ptlULThickness = down(metrics_.fwdUnderscoreSize);
   extents.ptlSOThickness = down(metrics_.fwdStrikeoutSize);
 }
