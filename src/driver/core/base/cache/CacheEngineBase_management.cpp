@@ -203,7 +203,11 @@ void CacheEngineBase::ForgetLocation(uint32_t location) {
 }
 
 void CacheEngineBase::Forget(const std::shared_ptr<CacheRecord>& record) {
-  for (prtfield_image* image : FindImageFields(*record)) image->SetStored(false);
+  for (prtfield_image* image : FindImageFields(*record)) {
+    // The field downloads its graphic again, under a name that no other may then have.
+    image->SetStored(false);
+    GetList(*record).ReserveId(record);
+  }
   if (pending_format_ == record) pending_format_.reset();
   if (current_format_ == record) current_format_.reset();
   GetList(*record).RemoveRecord(record);

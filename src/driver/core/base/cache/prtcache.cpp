@@ -56,10 +56,9 @@ void prtcache::AddRecord(const std::shared_ptr<CacheRecord>& record, uint32_t lo
   if (record->id != CacheRecord::kNoId) records_.push_back(record);
 }
 
-void prtcache::RemoveRecord(const std::shared_ptr<CacheRecord>& record) {
+void prtcache::ReserveId(const std::shared_ptr<CacheRecord>& record) {
   std::erase_if(removed_, [](const auto& removed) { return removed.expired(); });
   removed_.push_back(record);
-  std::erase(records_, record);
 }
 
 uint64_t prtcache::GetTotalSize() const {

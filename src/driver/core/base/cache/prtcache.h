@@ -40,8 +40,9 @@ class prtcache {
   int32_t FindFreeId() const;
   // Gives the record an id and the location. It joins the list only if an id was free.
   void AddRecord(const std::shared_ptr<CacheRecord>& record, uint32_t location);
-  // Its id stays taken for as long as a field still prints under that name.
-  void RemoveRecord(const std::shared_ptr<CacheRecord>& record);
+  void RemoveRecord(const std::shared_ptr<CacheRecord>& record) { std::erase(records_, record); }
+  // Keeps the id of a removed record taken for as long as the record lives.
+  void ReserveId(const std::shared_ptr<CacheRecord>& record);
   uint64_t GetTotalSize() const;
 
  private:

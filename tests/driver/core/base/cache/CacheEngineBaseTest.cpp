@@ -1,0 +1,253 @@
+#include "driver/core/base/cache/CacheEngineBase.h"
+
+#include <zlib.h>
+
+#include "driver/core/base/fields/prtfield_image.h"
+#include "tests/driver/core/base/support/DrawingTest.h"
+
+namespace kestrun {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Says what it is asked: "+f0C" stores format 0 in module C, "-f0C" deletes it, "rf0C" recalls it,
+// and "packC" packs the module. Graphics have a "g".
+class TellingEngine : public CacheEngineBase {
+ public:
+  explicit TellingEngine(std::string& log) : log_(log) {}
+
+  void ApplyModel(const PrinterModel& model) override {
+    CacheEngineBase::ApplyModel(model);
+    SetSettings({100, 0, 2, 0, 2, 'C', 'D'});
+  }
+  void Tell(const char* what, const CacheRecord& record) {
+    log_ += what + GetRecordName(record) + static_cast<char>(record.location) + " ";
+  }
+
+ private:
+  std::string GetFormatName(const CacheRecord& record) const override {
+    return "f" + std::to_string(record.id);
+  }
+  std::string GetGraphicName(const CacheRecord& record) const override {
+    return "g" + std::to_string(record.id);
+  }
+  void WriteFormatBody(prtstream& stream) override { stream.WriteFields(WritePass::Records); }
+  void DownloadFormat(prtstream&, const CacheRecord_Format& record) override { Tell("+", record); }
+  void RecallFormat(prtstream&, const CacheRecord& record) override { Tell("r", record); }
+  void RecallPendingFormat(prtstream&) override { Tell("pending ", *GetPendingFormat()); }
+  void DeleteFormat(prtstream&, const CacheRecord& record) override { Tell("-", record); }
+  void DeleteGraphic(prtstream&, const CacheRecord& record) override { Tell("-", record); }
+  void CleanMemory(prtstream&, std::span<const uint32_t> locations) override {
+    log_ += "pack" + std::string(locations.begin(), locations.end()) + " ";
+  }
+
+  std::string& log_;
+};
+
+class PlacedImage : public prtcachegfx {
+ public:
+  explicit PlacedImage(std::vector<OPoint>& places) : places_(places) { SetId(7); }
+  OPoint GetPosition() const override { return {100, 200}; }
+  void AddToPage(prtdev&, OPoint position) override { places_.push_back(position); }
+
+ private:
+  std::vector<OPoint>& places_;
+};
+
+class Cache : public DrawingTest {
+ protected:
+  ~Cache() override { ClosePdev(); }
+
+  std::unique_ptr<prtdev> MakeDevice(PrinterModel& model) override {
+    return std::make_unique<RecordingDevice>(model, std::make_unique<TellingEngine>(log_));
+  }
+  TellingEngine& Engine() { return static_cast<TellingEngine&>(*Device().GetCacheEngine()); }
+  prtstream& Stream() { return Device().GetStream(); }
+  std::string TakeLog() { return std::exchange(log_, {}); }
+
+  void StartJob(Flags<JobFlag> flags) {
+    Device().StartDoc();
+    Device().SetJobFlags(flags);
+    Device().StartJob();
+  }
+  // A page with that format, which is as large as its text.
+  std::string PrintFormat(const std::string& body, CachePageFlags flags = {}) {
+    Device().Draw(body);
+    Engine().GetPageFlags() = flags;
+    if (Device().GetPageMode() != PageMode::RecallFormat) Engine().CacheFormat(Stream());
+    if (Device().GetPageMode() != PageMode::StoreFormat) Engine().RecallCurrentFormat(Stream());
+    FinishPage();
+    return TakeLog();
+  }
+  prtfield_image& DrawImage(uint8_t content, size_t size = 10, int32_t page_image_id = 0) {
+    Device().EndPage();
+    auto field = std::make_unique<prtfield_image>(Device().GetCurrentFieldList());
+    prtfield_image& image = *field;
+    image.SetImageData(Bytes(size, content));
+    Engine().CacheGraphic(Stream(), image, page_image_id);
+    Engine().Tell(image.IsAlreadyStored() ? "r" : "+", *image.GetCacheRecord());
+    image.SetStored(true);
+    Device().AddFieldToCurrentSide(std::move(field));
+    return image;
+  }
+
+  std::string log_;
+};
+
+TEST_F(Cache, RecallsEqualFormatsAndEvictsTheOldestAcrossJobs) {
+  StartJob(JobFlag::CacheFormats);
+  EXPECT_EQ(PrintFormat("a"), "+f0C rf0C ");
+  EXPECT_EQ(PrintFormat("b"), "+f1C rf1C ");
+  EXPECT_EQ(PrintFormat("c"), "+f2C rf2C ");
+  EXPECT_EQ(TakeOutput(), "(start)(setup)[a 1][b 1][c 1]");  // nothing that was captured
+  Device().EndDoc();
+  ClosePdev();
+
+  StartJob(JobFlag::CacheFormats);
+  EXPECT_EQ(PrintFormat("a"), "rf0C ");
+  EXPECT_EQ(PrintFormat("d"), "-f1C packC +f1C rf1C ");
+  EXPECT_EQ(PrintFormat(std::string(99, 'e')), "-f2C -f0C packC +f0C rf0C ");
+}
+
+TEST_F(Cache, EvictsKeptRecordsLastAndLockedOnesNever) {
+  StartJob(JobFlag::CacheFormats);
+  for (const char* body : {"a", "b", "c"}) PrintFormat(body);
+  const CacheEngineBase::Table table = Engine().RebuildTable();
+  table[0]->locked = true;
+  table[1]->keep = true;
+  EXPECT_EQ(PrintFormat("d"), "-f2C packC +f2C rf2C ");
+  for (const auto& record : Engine().RebuildTable()) record->locked = true;
+  EXPECT_EQ(PrintFormat("e"), "+f-1C rf-1C ");
+  EXPECT_EQ(Engine().RebuildTable().size(), 3U);
+}
+
+TEST_F(Cache, WithoutCachingDeletesEachObjectOnceItIsIdle) {
+  StartJob({});
+  DrawImage(1);
+  DrawImage(1);
+  EXPECT_EQ(PrintFormat("a"), "+g0D +g1D +f0D rf0D ");
+  EXPECT_EQ(PrintFormat("a", {.single_label = true}), "-f0D -g0D -g1D packD +f-1D rf-1D ");
+  Device().EndDoc();
+  EXPECT_EQ(TakeLog(), "-f-1D packD ");
+}
+
+TEST_F(Cache, KeepsTheFirstPagesObjectsToTheEndOfTheJobAcrossAReset) {
+  StartJob(JobFlag::StaticFields);
+  DrawImage(1).Keep();
+  EXPECT_EQ(PrintFormat("a"), "+g0D +f0D ");
+  DrawImage(2);
+  EXPECT_EQ(PrintFormat("b"), "+g1D pending f0D ");
+  ResetPdev();
+  EXPECT_EQ(PrintFormat("c"), "-g1D packD pending f0D ");
+  Device().EndDoc();
+  EXPECT_EQ(TakeLog(), "-f0D -g0D packD ");
+}
+
+TEST_F(Cache, ReusesGraphicsButNeverEvictsThoseOfThePage) {
+  StartJob(JobFlag::CacheGraphics);
+  DrawImage(1, 60);
+  DrawImage(2, 60);
+  FinishPage();
+  EXPECT_EQ(DrawImage(1, 60, 7).GetCacheRecord()->use, 2);
+  DrawImage(3, 60);
+  EXPECT_EQ(TakeLog(), "+g0C +g1C rg0C -g1C packC +g1C ");
+  EXPECT_TRUE(Engine().RebuildTable()[0]->keep);
+}
+
+TEST_F(Cache, SparesTheImageOfACardsUnwrittenFront) {
+  devmode_->dmDuplex = DMDUP_VERTICAL;
+  StartJob({});
+  DrawImage(1);
+  FinishPage();
+  DrawImage(2);
+  EXPECT_EQ(TakeLog(), "+g0D +g1D ");
+}
+
+TEST_F(Cache, AfterAFlushRecallsNothingAndKeepsThePagesImagesApart) {
+  StartJob(JobFlag::StaticFields);
+  PrintFormat("a");
+  const prtfield_image& image = DrawImage(1);
+  TakeLog();
+  Engine().FlushAll(Stream());
+  EXPECT_EQ(TakeLog(), "-f0C -f1C -f2C -g0C -g1C -g2C packC ");
+  EXPECT_FALSE(image.IsAlreadyStored());
+  DrawImage(2);
+  EXPECT_EQ(PrintFormat("b"), "+g1D ");
+}
+
+TEST_F(Cache, FlushesWhenThePeriodHasPassed) {
+  using enum CacheFlushRequest::Mode;
+  // 1 March 1980 is day 60, and February had 29 days.
+  const struct {
+    CacheFlushRequest request;
+    uint32_t last;
+    bool flushes;
+  } cases[] = {
+      {{1980, 3, 1, 0, OnDemand, 0}, 0, false}, {{1980, 3, 1, 0, OnDemand, 1}, 60, true},
+      {{1980, 3, 1, 0, Daily, 1}, 60, false},   {{1980, 3, 1, 0, Daily, 0}, 59, true},
+      {{1980, 3, 1, 0, Weekly, 0}, 54, false},  {{1980, 3, 1, 0, Weekly, 0}, 53, true},
+      {{1980, 3, 1, 0, Monthly, 0}, 32, false}, {{1980, 3, 1, 0, Monthly, 0}, 31, true},
+      {{1990, 13, 1, 0, Daily, 0}, 0, false},
+  };
+  StartJob({});
+  for (const auto& [request, last, flushes] : cases) {
+    Registry().SetDword("Cache:Last Automatic Flush", last);
+    Engine().AutoFlush(Stream(), request);
+    EXPECT_EQ(!TakeLog().empty(), flushes) << last;
+    EXPECT_EQ(Registry().GetDword("Cache:Last Automatic Flush", 0), flushes ? 60 : last);
+  }
+}
+
+TEST_F(Cache, LoadsOnlyWholeEntriesAndIdsThatItCanSave) {
+  Model();
+  const Bytes data = {9, 0, 0, 0, 'B', 0, 0, 0, 5, 0, 0xFF, 0xFF, 3, 0, 1, 0, 1, 2, 3, 4, 0, 0};
+  Registry().SetBinary("Cache:Graphic Cache:: Data", data);
+  Registry().SetDword("Cache:Graphic Cache:: Count", 1000);
+  Registry().SetDword("Cache:Format Cache:: Count", 1000);
+  Registry().SetDword("Settings:Format Cache:: ID Max", 0xFFFFFFFF);
+  Registry().SetDword("Settings:Cache Size", 4096);
+  EXPECT_EQ(Engine().GetSettings().format_id_max, 65535U);
+
+  const uint8_t identity[] = {1, 0, 5, 0, 0, 0, 'B', 0, 0, 0};
+  const auto key = static_cast<uint32_t>(crc32(0, identity, sizeof identity));
+  const Bytes table = Engine().GetRecordTable();
+  using Words = std::array<uint32_t, 18>;
+  ASSERT_EQ(table.size(), sizeof(Words));
+  EXPECT_EQ(ByteReader(table).At<Words>(0),
+            (Words{16 | 72 << 16, 1 | 56 << 16, 4096, 9, key, 1 | 1 << 16, 5, 'B', 9, 0x3FFFF,
+                   'g' | '5' << 8}));
+
+  Engine().SaveSettings(Registry());
+  EXPECT_EQ(Registry().QueryTypedValue("Cache:Graphic Cache:: Data")->data,
+            Bytes(data.begin(), data.end() - 2));
+  EXPECT_EQ(Engine().FindRecordByKey(key + 1), nullptr);
+  Engine().ForgetLocation('C');
+  const std::shared_ptr<CacheRecord> record = Engine().FindRecordByKey(key);
+  ASSERT_NE(record, nullptr);
+  Engine().DeleteRecord(Stream(), record, /*clean_now=*/true);
+  EXPECT_EQ(TakeLog(), "-g5B packB ");
+  EXPECT_TRUE(Engine().RebuildTable().empty());
+}
+
+TEST_F(Cache, PageImagesOutlastAResetAndMoveInThePrintersAxes) {
+  const struct {
+    const char* system;
+    uint32_t orientation;
+    OPoint place;
+  } cases[] = {{"ES", 1, {98, 199}},  {"SW", 1, {99, 202}},  {"EN", 0, {101, 202}},
+               {"EN", 3, {102, 199}}, {"WN", 1, {102, 201}}, {"NE", 2, {98, 199}}};
+  for (const auto& [system, orientation, place] : cases) {
+    std::vector<OPoint> places;
+    Open(std::string("Transform.System=") + system, orientation).StartJob();
+    Engine().AddPageImage(std::make_unique<PlacedImage>(places));
+    ResetPdev();
+    Device().PlaceCachedImage(8, 1, -2);
+    Device().PlaceCachedImage(7, 1, -2);
+    Device().EndDoc();
+    Device().PlaceCachedImage(7, 1, -2);
+    EXPECT_THAT(places, ElementsAre(place)) << system;
+  }
+}
+
+}  // namespace
+}  // namespace kestrun
