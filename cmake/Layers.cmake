@@ -1,5 +1,10 @@
 # The driver is a stack of layers, one folder of src/ each. A layer links only those below it.
 
+# Nearly every file includes these, and parsing them is most of the time that compiling takes.
+set(KESTRUN_COMMON_HEADERS
+  <algorithm> <array> <cmath> <memory> <optional> <span> <string> <vector>
+  "${PROJECT_SOURCE_DIR}/src/platform/Types.h")
+
 # kestrun_sources(VARIABLE FOLDER) lists the source files in FOLDER and below it.
 function(kestrun_sources variable folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
@@ -9,18 +14,13 @@ endfunction()
 # kestrun_layer(NAME FOLDER [LIBRARY...]) builds the layer in src/FOLDER on the given libraries.
 function(kestrun_layer name folder)
   kestrun_sources(sources ${folder})
-  if(NOT sources)
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(${name} INTERFACE ${ARGN})
-    return()
-  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARGN})
   # A processor fault inside a guard is thrown from the faulting instruction.
   target_compile_options(${name} PUBLIC -fnon-call-exceptions)
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_precompile_headers(${name} PRIVATE ${KESTRUN_COMMON_HEADERS})
 endfunction()
 
 # kestrun_layer_tests(LAYER FOLDER [LIBRARY...]) builds tests/FOLDER into LAYER_tests. The fixtures in
@@ -42,6 +42,7 @@ function(kestrun_layer_tests layer folder)
   endif()
   add_executable(${layer}_tests ${tests})
   target_link_libraries(${layer}_tests PRIVATE ${layer}_support GTest::gmock_main)
+  target_precompile_headers(${layer}_tests PRIVATE ${KESTRUN_COMMON_HEADERS} <gmock/gmock.h>)
   add_dependencies(${layer}_tests models)
   gtest_discover_tests(${layer}_tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
 endfunction()
