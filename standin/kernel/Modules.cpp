@@ -113,8 +113,8 @@ BOOL FreeLibrary(HMODULE module) { return FindObject<Library>(module) && CloseHa
 
 DWORD GetModuleFileNameW(HMODULE module, WCHAR* buffer, DWORD capacity) {
   if (ShouldFail(__func__)) return 0;
-  const std::u16string path =
-      std::u16string(kModuleFolder) + (module ? u"\\kestrun-dpl.dll" : u"\\program.exe");
+  std::u16string path(kModuleFolder);
+  path += module ? u"\\kestrun-dpl.dll" : u"\\program.exe";
   if (CopyText(path, buffer, capacity)) return static_cast<DWORD>(path.size());
   CopyText(path.substr(0, capacity - 1), buffer, capacity);
   return FailWith(ERROR_INSUFFICIENT_BUFFER, capacity);

@@ -33,8 +33,8 @@ OString FormatReport(const OException& exception, const char* entry_name,
                      const std::optional<OString>& dump_path) {
   OString report = "Error: " + OString(exception.GetText()).Trim() + "\r\n";
   if (!exception.GetFunction().empty()) {
-    report += "Function: " + exception.GetFunction() + " in " + exception.GetFile() + " (" +
-              std::to_string(exception.GetLine()) + ")\r\n";
+    report += "Function: " + OString(exception.GetFunction()) + " in " + exception.GetFile() +
+              " (" + std::to_string(exception.GetLine()) + ")\r\n";
   }
   report += "Caught in [" + OString(entry_name) + "]\r\n";
   if (dump_path) {
