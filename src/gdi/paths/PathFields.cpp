@@ -77,13 +77,28 @@ bool HasOverlappingFills(const std::vector<Shape>& shapes) {
   return false;
 }
 
+ORect GetVisiblePart(ORect area, const ClipObjRef& clip) {
+  if (clip.IsRect()) area.Intersect(area, clip.GetBounds());
+  return area;
+}
+
+bool CanFillTogether(const prtdev& device, const std::vector<Shape>& shapes,
+                     const ClipObjRef& clip) {
+  // One alone may be a text's underline, which the device takes at any size.
+  if (shapes.size() == 1) return true;
+  const auto converts = [&](const Shape& shape) {
+    const ORect part = GetVisiblePart(shape.area, clip);
+    return !part.HasArea() || device.ConvertsShape(part.Width(), part.Height());
+  };
+  return std::ranges::all_of(shapes, converts) && !HasOverlappingFills(shapes);
+}
+
 bool AddShape(prtdev& device, const Shape& shape, const ClipObjRef& clip, Ink ink) {
   const ORect& area = shape.area;
   if (shape.kind != Shape::Kind::Box) return AddClippedRectangle(device, area, clip, ink.color);
-  ORect visible = area;
-  if (clip.IsRect()) visible.Intersect(area, clip.GetBounds());
-  return visible == area && device.AddBoxFromPath(area.left, area.top, area.Width(), area.Height(),
-                                                  ink.pen_width, ink.color);
+  return GetVisiblePart(area, clip) == area &&
+         device.AddBoxFromPath(area.left, area.top, area.Width(), area.Height(), ink.pen_width,
+                               ink.color);
 }
 
 // `to_shape` answers a batch's shape, if it has one. A filled path is taken whole or not at all; of
@@ -96,9 +111,9 @@ bool AddFigures(prtdev& device, const PathCall& call, Ink ink, bool filled, ToSh
     if (shape) shapes.push_back(*shape);
     return shape.has_value();
   });
-  if (filled && (!complete || HasOverlappingFills(shapes))) return false;
-
   const ClipObjRef clip(call.clip);
+  if (filled && !(complete && CanFillTogether(device, shapes, clip))) return false;
+
   const auto add = [&](const Shape& shape) { return AddShape(device, shape, clip, ink); };
   return std::ranges::all_of(shapes, add) && complete;
 }

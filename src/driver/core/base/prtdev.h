@@ -298,6 +298,8 @@ class prtdev : public FontDevice, public DataFontDevice {
   void AddLine(const LineRecord& line);
   void AddDiagonalLine(LineRecord line);
   void AddEllipse(const BoxRecord& box);
+  // Whether a shape of that size, drawn through GDI, is to become a field.
+  bool ConvertsShape(int32_t width, int32_t height) const;
   // False leaves the shape to the page bitmap.
   bool AddSolidRectangle(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t color);
   bool AddBoxFromPath(int32_t x, int32_t y, int32_t width, int32_t height, int32_t pen_width,
@@ -411,8 +413,6 @@ class prtdev : public FontDevice, public DataFontDevice {
   void ApplyTextOutModifier();
   void SendDataFontOutputs();
 
-  // Whether a shape of that size, drawn through GDI, is to become a field.
-  bool ConvertsShape(int32_t width, int32_t height) const;
   // Answers the quarter turns, as ToPrinterCoordinates does.
   uint32_t TransformLineRecord(StraightLine& line) const;
   void AddStraightLine(StraightLine line);
