@@ -89,7 +89,13 @@ void DriverLayer_Win32::SendPage(SURFOBJ& surface) {
     return;
   }
   device.EndPage();
-  AddPageImages(*this, surface);
+  try {
+    AddPageImages(*this, surface);
+  } catch (...) {
+    // What is left of the page would come out on the next label.
+    device.DropPage();
+    throw;
+  }
   device.SendPage();
   device.GetStream().Flush();
   if (device.IsQuantityUnlimited()) device.StopAfterFirstPage();

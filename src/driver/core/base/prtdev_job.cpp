@@ -145,6 +145,7 @@ void prtdev::SendPage() {
 
 void prtdev::DropPage() {
   if (quantity_controller_) quantity_controller_->EmitPages();
+  if (cache_engine_) cache_engine_->ForgetUnsentGraphics();
   RemovePrintedFields();
   job_.data_font_outputs.clear();
   pdev_->ClearTextOutModifiers();

@@ -39,6 +39,7 @@ void CacheEngineBase::EndPage() {
 
 void CacheEngineBase::EndJob() {
   page_images_.clear();
+  ForgetUnsentGraphics();
   AgeRecords(device_->GetStream(), kEveryUse);
   SaveSettings(device_->GetModel().GetPrinterRegistry());
 }

@@ -103,6 +103,8 @@ class CacheEngineBase {
   // These two send the printer nothing. An image field whose record goes is downloaded again.
   void ForgetAll();
   void ForgetLocation(uint32_t location);
+  // For a page that is not going to be written: the printer never gets its new graphics.
+  void ForgetUnsentGraphics();
 
  protected:
   prtdev& GetDevice() const { return *device_; }

@@ -202,6 +202,16 @@ void CacheEngineBase::ForgetLocation(uint32_t location) {
   }
 }
 
+void CacheEngineBase::ForgetUnsentGraphics() {
+  for (const auto& record : RebuildTable()) {
+    const std::vector<prtfield_image*> images = FindImageFields(*record);
+    if (!std::all_of(images.begin(), images.end(),
+                     [](const prtfield_image* image) { return image->IsAlreadyStored(); })) {
+      Forget(record);
+    }
+  }
+}
+
 void CacheEngineBase::Forget(const std::shared_ptr<CacheRecord>& record) {
   for (prtfield_image* image : FindImageFields(*record)) {
     // The field downloads its graphic again, under a name that no other may then have.

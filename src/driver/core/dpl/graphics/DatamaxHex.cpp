@@ -6,6 +6,7 @@
 #include "driver/core/base/raster/MemoryRaster.h"
 #include "driver/core/base/stream/prtstream.h"
 #include "foundation/diagnostics/OException.h"
+#include "foundation/text/HexDigits.h"
 #include "platform/Errors.h"
 
 namespace kestrun {
@@ -33,9 +34,8 @@ class HexRecord {
 
  private:
   static uint8_t* AppendDigits(uint8_t* end, uint8_t byte) {
-    constexpr char kDigits[] = "0123456789ABCDEF";
-    *end++ = kDigits[byte >> 4];
-    *end++ = kDigits[byte & 0xF];
+    *end++ = kHexDigits[byte >> 4];
+    *end++ = kHexDigits[byte & 0xF];
     return end;
   }
 

@@ -1,0 +1,36 @@
+#include "bench/support/BenchPrinter.h"
+
+#include <stdexcept>
+
+#include "standin/kernel/Controls.h"
+#include "standin/kernel/Reset.h"
+
+namespace kestrun {
+namespace {
+
+standin::Devmode InstallPrinter(std::u16string_view driver_name) {
+  const standin::Queue queue = standin::SampleQueue(driver_name);
+  standin::Reset();
+  standin::SetModuleFolder(KESTRUN_BIN_DIR);
+  standin::AddQueue(queue);
+  standin::DiscardSpooledBytes();
+  return *queue.devmode;
+}
+
+}  // namespace
+
+BenchPrinter::BenchPrinter(std::u16string_view driver_name)
+    : devmode_(InstallPrinter(driver_name)),
+      driver_(standin::DriverModule::Exports{DllInitialize, DrvQueryDriverInfo, DrvEnableDriver}) {}
+
+std::unique_ptr<standin::PrinterDC> BenchPrinter::OpenContext() {
+  auto context = standin::PrinterDC::Create(driver_, devmode_.Get());
+  Require(context != nullptr);
+  return context;
+}
+
+void Require(bool succeeded) {
+  if (!succeeded) throw std::runtime_error("a call to the driver failed");
+}
+
+}  // namespace kestrun

@@ -1,0 +1,50 @@
+#include "bench/support/Photograph.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "tools/labelprint/Netpbm.h"
+
+namespace kestrun {
+namespace {
+
+constexpr SIZEL kSize{2400, 3600};
+
+standin::Image MakePhotograph() {
+  standin::Image image{standin::Bitmap(kSize, BMF_24BPP)};
+  std::minstd_rand grain;
+  std::vector<double> across(3 * kSize.cx);
+  for (size_t i = 0; i < across.size(); ++i) across[i] = std::sin(i / (700.0 + 90 * (i % 3)));
+  for (LONG y = 0; y < kSize.cy; ++y) {
+    const double down = 115 * std::cos(y / 310.0);
+    uint8_t* channel = standin::Row(image.pixels, y);
+    for (const double wave : across)
+      *channel++ = static_cast<uint8_t>(120 + wave * down + grain() % 16);
+  }
+  return image;
+}
+
+standin::Image LoadPhotograph(const char* path) {
+  std::ostringstream file;
+  file << std::ifstream(path, std::ios::binary).rdbuf();
+  return labelprint::ReadNetpbm(file.str());
+}
+
+}  // namespace
+
+const standin::Image& GetPhotograph() {
+  static const char* const path = std::getenv("BENCH_PHOTOGRAPH");
+  static const standin::Image image = path ? LoadPhotograph(path) : MakePhotograph();
+  return image;
+}
+
+void UseErrorDiffusion(BenchPrinter& printer) {
+  constexpr size_t kDitherMethodOffset = 1036;
+  constexpr int16_t kErrorDiffusion = 4;
+  printer.JobDevmode().SetPrivate<int16_t>(kDitherMethodOffset, kErrorDiffusion);
+}
+
+}  // namespace kestrun

@@ -1,0 +1,15 @@
+// The picture of the graphics benchmarks.
+#pragma once
+
+#include "bench/support/BenchPrinter.h"
+
+namespace kestrun {
+
+// A 4 x 6 inch page at 600 dpi, in 24 bits. It is the PPM file that the environment variable
+// BENCH_PHOTOGRAPH names, or else one made up of soft shapes in all tones, and some grain.
+const standin::Image& GetPhotograph();
+
+// Makes the printer's jobs dither by error diffusion.
+void UseErrorDiffusion(BenchPrinter& printer);
+
+}  // namespace kestrun
