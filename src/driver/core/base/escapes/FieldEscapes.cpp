@@ -126,7 +126,7 @@ int32_t AddBareText(const EscapeCall& call) {
   std::transform(wide->begin(), wide->end(), low_bytes.begin(),
                  [](WCHAR unit) { return static_cast<char>(unit); });
   TextOutRecord record;
-  record.SetText(low_bytes);
+  record.SetText(low_bytes.c_str());
   call.device.AddText(std::move(record));
   return EscapeCall::kDoneQuietly;
 }
