@@ -24,7 +24,6 @@ int32_t BeginPageImage(const EscapeCall& call) {
 
 int32_t PlacePageImage(const EscapeCall& call) {
   const auto placement = call.Read<PageImagePlacement>();
-  call.device.EndPage();
   call.device.PlaceCachedImage(placement.id, placement.dx, placement.dy);
   return EscapeCall::kDone;
 }

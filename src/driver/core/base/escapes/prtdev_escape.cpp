@@ -131,7 +131,7 @@ struct TextEscapeHead {
   uint16_t code;
 };
 
-// Any character has a value; applications' texts have never been checked.
+// Digits are not checked, so any character has a value.
 int DigitValue(WCHAR digit) {
   const auto low_byte = static_cast<uint8_t>(digit);
   return low_byte < 'A' ? low_byte - '0' : (low_byte & 0xF) + 9;

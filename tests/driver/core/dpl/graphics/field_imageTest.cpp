@@ -4,6 +4,7 @@
 #include "driver/core/dpl/graphics/ImageEncoding.h"
 #include "driver/core/dpl/graphics/field_cache_image.h"
 #include "foundation/diagnostics/OException.h"
+#include "tests/driver/core/base/support/EscapeRecord.h"
 #include "tests/driver/core/base/support/Rasters.h"
 #include "tests/driver/core/dpl/support/DplJobTest.h"
 #include "tests/driver/core/dpl/support/GraphicDecoders.h"
@@ -210,11 +211,11 @@ TEST_F(ImageField, StaticGraphicsArePrintedOnEveryLaterPage) {
 TEST_F(ImageField, AnImageWithAnIdWaitsUntilItIsPlacedEvenAfterAReset) {
   UseEncodings("Hex", cache_);
   StartDocument();
-  Dpl().GetApplicationState().page_image_id = 7;
+  EXPECT_EQ(Dpl().Escape(11017, DwordRecord(7), {}), 1);
   PrintImage();
   Dpl().GetApplicationState().page_image_id = 0;
   ResetPdev();
-  Dpl().PlaceCachedImage(7, 102, -203);
+  EXPECT_EQ(Dpl().Escape(11018, EscapeRecord().Dword(4, 102).Dword(8, -203).Dword(12, 7), {}), 1);
   FinishPage();
   EXPECT_THAT(DecodePrintedImages(EndRawDocument()),
               ElementsAre(FieldsAre("AF", Picture{"#.#.####"}, 100, 100)));
