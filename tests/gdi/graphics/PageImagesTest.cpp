@@ -16,6 +16,7 @@ using ::testing::Field;
 using ::testing::FieldsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 class PageImages : public DriverTest {
  protected:
@@ -79,6 +80,19 @@ TEST_F(PageImages, APageTooWideForTheOnlyEncodingFailsAndLeavesNothingBehind) {
   Page();
   EXPECT_THAT(Records(EndDocument()), IsEmpty());
 }
+
+// The sanitizer ends the program instead of throwing.
+#ifndef KESTRUN_SANITIZED
+TEST_F(PageImages, APageFailsWhenThereIsNoMemoryForItsGraphics) {
+  Page();
+  SURFOBJ huge = *Surface();
+  huge.iBitmapFormat = BMF_24BPP;
+  huge.sizlBitmap = {INT32_MAX, INT32_MAX};
+  EXPECT_FALSE(DrvSendPage(&huge));
+  EXPECT_EQ(GetLastError(), DWORD{ERROR_OUTOFMEMORY});
+  EXPECT_THAT(TakeStream(), Not(HasSubstr("<STX>L")));
+}
+#endif
 
 TEST(SurfaceRaster, SpotColorsBecomeAPlaneForEachBitOfTheirIndex) {
   standin::Bitmap page({11, 3}, BMF_4BPP);

@@ -39,15 +39,6 @@ void CopyBits(ByteView source, size_t first_bit, ByteSpan target) {
   }
 }
 
-uint32_t GetQuarterTurns(uint32_t orientation) {
-  switch (orientation) {
-    case 1: return 1;
-    case 3: return 2;
-    case 4: return 3;
-    default: return 0;
-  }
-}
-
 }  // namespace
 
 bool BitmapImage::Create(uint32_t width, uint32_t height, uint32_t bits_per_pixel) {
@@ -120,9 +111,9 @@ bool BitmapImage::Crop(const ORect& area) {
   return true;
 }
 
-bool BitmapImage::Rotate(uint32_t orientation) {
+bool BitmapImage::Rotate(TransformSystem system) {
   if (rotation_applied_) return true;
-  const uint32_t turns = (attributes_.rotation + GetQuarterTurns(orientation)) % 4;
+  const uint32_t turns = (attributes_.rotation + GetQuarterTurns(system)) % 4;
   const bool sideways = turns % 2 == 1;
   BitmapImage turned;
   if (!turned.Create(sideways ? height_ : width_, sideways ? width_ : height_,

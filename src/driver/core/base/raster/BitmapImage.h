@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "driver/core/base/raster/QuarterTurns.h"
 #include "driver/core/base/raster/RibbonPanel.h"
 #include "foundation/containers/Bytes.h"
 #include "foundation/math/ORect.h"
@@ -67,9 +68,9 @@ class BitmapImage {
 
   // Keeps a copy of what lies inside `area`. The bounds stay as they are.
   bool Crop(const ORect& area);
-  // Applies the pending rotation and that of `orientation` (1, 3 and 4 add one, two and three
-  // quarter turns), the first time only. An image of fewer than 24 bits becomes one of 24.
-  bool Rotate(uint32_t orientation);
+  // Applies the pending rotation and that of the printer's coordinate system, the first time only.
+  // An image of fewer than 24 bits becomes one of 24.
+  bool Rotate(TransformSystem system);
 
  private:
   ByteSpan GetOwnRow(uint32_t y) { return ByteSpan(pixels_).subspan(y * GetStride(), GetStride()); }

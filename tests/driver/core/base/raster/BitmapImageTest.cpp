@@ -84,19 +84,20 @@ TEST(BitmapImage, CroppingShiftsBitsAndStaysInsideTheImage) {
   }
 }
 
-TEST(BitmapImage, TurnsOnceByItsOwnRotationAndTheOrientation) {
+TEST(BitmapImage, TurnsOnceByItsOwnRotationAndThePrinters) {
   const Rows left = {{3, 6}, {2, 5}, {1, 4}};
   const Rows over = {{6, 5, 4}, {3, 2, 1}};
   const Rows right = {{4, 1}, {5, 2}, {6, 3}};
-  const std::tuple<uint32_t, uint32_t, Rows> cases[] = {
-      {0, 1, left}, {0, 3, over}, {0, 4, right}, {0, 2, kThreeByTwo}, {3, 3, left},
+  using enum TransformSystem;
+  const std::tuple<uint32_t, TransformSystem, Rows> cases[] = {
+      {0, SW, left}, {0, WN, over}, {0, NE, right}, {0, EN, kThreeByTwo}, {3, WN, left},
   };
   for (const ULONG format : {BMF_4BPP, BMF_24BPP, BMF_32BPP}) {
-    for (const auto& [pending, orientation, expected] : cases) {
+    for (const auto& [pending, system, expected] : cases) {
       BitmapImage image = MakeImage(kThreeByTwo, format);
       image.GetAttributes().rotation = pending;
-      ASSERT_TRUE(image.Rotate(orientation) && image.Rotate(orientation));
-      EXPECT_EQ(PixelsOf(image), expected) << pending << " and " << orientation;
+      ASSERT_TRUE(image.Rotate(system) && image.Rotate(system));
+      EXPECT_EQ(PixelsOf(image), expected) << pending << " and " << int(system);
     }
   }
 }
