@@ -6,11 +6,11 @@ namespace kestrun {
 
 // How a job's colours become dots. The numbers are those stored in the DEVMODE.
 enum class DitherMethod : uint32_t {
-  Method0 = 0,
-  Method1 = 1,
-  Method2 = 2,
-  Method3 = 3,
-  Method4 = 4,
+  Threshold = 0,
+  Bayer = 1,
+  Clustered = 2,
+  Screen = 3,
+  ErrorDiffusion = 4,
   ColorOutput = 5,
 };
 
@@ -25,7 +25,7 @@ struct DitherOptions {
   static constexpr uint32_t kMethodCount = 6;
 
   bool allowed[kMethodCount] = {true, true, true, true, true, false};  // By method number.
-  DitherMethod default_method = DitherMethod::Method2;
+  DitherMethod default_method = DitherMethod::Clustered;
 };
 
 }  // namespace kestrun

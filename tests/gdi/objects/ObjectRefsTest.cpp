@@ -4,6 +4,7 @@
 #include "gdi/objects/SurfObjRef.h"
 #include "gdi/objects/XlateObjRef.h"
 #include "gdi/pdev/PageBitmap.h"
+#include "settings/job/color/ColorPalette.h"
 #include "standin/gdi/engine/Clip.h"
 #include "standin/gdi/engine/Xlate.h"
 #include "tests/standin/support/StandInTest.h"
@@ -12,7 +13,6 @@ namespace kestrun {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 // The fixture finds a lock or a clip that is not given back.
 using ObjectRefs = StandInTest;
@@ -41,10 +41,17 @@ TEST_F(ObjectRefs, OnlyWhatTheDriverLockedOrMadeIsGivenBack) {
 TEST_F(ObjectRefs, AnUnreadablePaletteFallsBackToBlackAndWhiteOrTheTranslation) {
   standin::Xlate xlate(BMF_4BPP, standin::Palette({0xFFFFFF, 0x000001, 0xFEFFFF}),
                        standin::Palette::BlackAndWhite());
-  EXPECT_THAT(XlateObjRef(&xlate).GetPalette(3), ElementsAre(0xFFFFFF, 0x000001, 0xFEFFFF));
-  EXPECT_THAT(XlateObjRef(&xlate).GetPalette(16), ElementsAre(1, 0, 1));
-  EXPECT_THAT(XlateObjRef().GetPalette(2), ElementsAre(0x000000, 0xFFFFFF));
-  EXPECT_THAT(XlateObjRef().GetPalette(16), IsEmpty());
+  ColorPalette device;
+  device.SetColors(std::vector<uint32_t>{0x000010, 0x000020});
+  const auto read = [&](XLATEOBJ* from, uint32_t count) {
+    return XlateObjRef(from).GetPalette(count, device);
+  };
+  EXPECT_THAT(read(&xlate, 2), ElementsAre(0xFFFFFF, 0x000001));
+  EXPECT_THAT(read(&xlate, 16), ElementsAre(0xFFFFFF, 0x000001, 0xFEFFFF));
+  EXPECT_THAT(read(nullptr, 2), ElementsAre(0x000000, 0xFFFFFF));
+  EXPECT_THAT(read(nullptr, 16), ElementsAre(0x000010, 0x000020));
+  standin::FailNthCall(1);
+  EXPECT_THAT(read(&xlate, 16), ElementsAre(0x000020, 0x000010, 0x000020));
 }
 
 }  // namespace

@@ -39,9 +39,13 @@ void ColorAdjustment::Validate(const PrinterModel& model) {
 }
 
 uint8_t ColorAdjustment::ApplyContrast(uint8_t value, int16_t offset) const {
-  int32_t level = value + brightness + offset;
-  if (contrast != 0) level = MulDivInt(level - kMidGrey, contrast + kPercent, kPercent) + kMidGrey;
-  return static_cast<uint8_t>(std::clamp(level, 0, UINT8_MAX));
+  return static_cast<uint8_t>(std::clamp(AdjustLevel(value, offset), 0, UINT8_MAX));
+}
+
+int32_t ColorAdjustment::AdjustLevel(int32_t value, int16_t offset) const {
+  const int32_t level = value + brightness + offset;
+  if (contrast == 0) return level;
+  return MulDivInt(level - kMidGrey, contrast + kPercent, kPercent) + kMidGrey;
 }
 
 }  // namespace kestrun

@@ -32,6 +32,8 @@ struct ColorAdjustment {
   uint8_t AdjustBlue(uint8_t value) const { return ApplyContrast(value, blue); }
   // Adds the brightness and `offset`, then stretches the distance from mid grey.
   uint8_t ApplyContrast(uint8_t value, int16_t offset) const;
+  // The same before it is clamped to a byte.
+  int32_t AdjustLevel(int32_t value, int16_t offset) const;
 
   int16_t method = 0;
   // These five run from -100 to 100.

@@ -1,0 +1,44 @@
+#include "gdi/graphics/dither/DitheredImage.h"
+
+namespace kestrun {
+namespace {
+
+constexpr OPoint kLargestWholePicture{10922, 32767};
+
+// All the dots that those of the window depend on.
+ORect GetWorkArea(const DibSampler& sampler, DitherMethod method, const ORect& window) {
+  if (!ColorDitherer::IsErrorDiffusion(method) || !DitheredImage::CanBeWorkedWhole(sampler))
+    return window;
+  return {0, 0, sampler.GetDestinationSize().x, window.bottom};
+}
+
+}  // namespace
+
+bool DitheredImage::CanBeWorkedWhole(const DibSampler& sampler) {
+  const OPoint size = sampler.GetDestinationSize();
+  return size.x <= kLargestWholePicture.x && size.y <= kLargestWholePicture.y;
+}
+
+DitheredImage::DitheredImage(DibSampler& sampler, const ColorAdjustment& parameters,
+                             const DitherInks& inks, const ORect& window)
+    : sampler_(sampler),
+      window_(window),
+      work_(GetWorkArea(sampler, parameters.GetMethod(), window)),
+      ditherer_(parameters, inks, work_.Width()) {
+  sampler_.SelectColumns(work_.left, work_.right);
+}
+
+std::span<const uint8_t> DitheredImage::NextRow() {
+  while (work_.top < window_.top) DitherRow();
+  return DitherRow().subspan(window_.left - work_.left, window_.Width());
+}
+
+std::span<const uint8_t> DitheredImage::DitherRow() {
+  const int32_t row = work_.top++;
+  const int32_t source_row = sampler_.GetSourceRow(row);
+  if (source_row != adjusted_source_row_) ditherer_.Adjust(sampler_.FillScaled(row));
+  adjusted_source_row_ = source_row;
+  return ditherer_.Run({work_.left, row});
+}
+
+}  // namespace kestrun
