@@ -30,14 +30,14 @@ uint8_t GetCharsetOfAnyCodePage(uint32_t code_page) {
 }
 
 void WriteFonts(FontMetricsBlob& blob, const OList_T<FontMetrics>& fonts) {
-  blob.Write(static_cast<uint32_t>(fonts.GetCount()));
+  blob.WriteInt(static_cast<uint32_t>(fonts.GetCount()));
   for (const FontMetrics& font : fonts) font.WriteTo(blob);
 }
 
 void ReadFonts(FontMetricsBlob& blob, bool limits_magnification, OList_T<FontMetrics>& fonts) {
-  uint32_t count = 0;
-  blob.Read(count);
-  for (; count > 0; --count) fonts.AddTail(FontMetrics::ReadFrom(blob, limits_magnification));
+  for (uint32_t count = blob.ReadInt(); count > 0; --count) {
+    fonts.AddTail(FontMetrics::ReadFrom(blob, limits_magnification));
+  }
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void FontManager::Build(FontDevice& device) {
   settings_ = FontSettings::Read(registry);
   if (!LoadCachedMetrics()) {
     AddModelFonts();
-    if (!data_fonts_missed_) SaveCachedMetrics();
+    if (!incomplete_) SaveCachedMetrics();
   }
   if (device.HasBlackPanel()) {
     AddDownloadedFonts(device.GetDownloadedFontManager());
@@ -61,7 +61,9 @@ void FontManager::Build(FontDevice& device) {
   } else {
     KeepOnlyDataFonts();
   }
-  if (settings_.write_screen_font_mapping) registry.SetBool(kScreenFontMappingWritten, true);
+  if (settings_.write_screen_font_mapping && !incomplete_) {
+    registry.SetBool(kScreenFontMappingWritten, true);
+  }
 }
 
 bool FontManager::AddFont(const FontMetrics& font) {
@@ -97,7 +99,7 @@ void FontManager::AddModelFonts() {
 
 void FontManager::AddPfmFonts(const OStringArray& groups) {
   AliasFontList aliases;
-  aliases.Load(*model_);
+  if (!aliases.Load(*model_)) incomplete_ = true;
   for (const OString& group_name : groups) {
     const std::optional<FontGroupInfo> group = model_->GetFontGroup(group_name);
     if (!group) continue;
@@ -130,9 +132,9 @@ void FontManager::AddAliasFonts(const FontMetrics& target, const FontGroupInfo& 
                                 const AliasFontList& aliases) {
   for (const AliasFont* alias : aliases.FindAliasesForTarget(target.GetFaceName())) {
     FontMetrics font = target;
-    font.SetAlias(alias->source_name);
+    font.SetAlias(alias->GetSourceName());
     if (alias->IsEnumeratedAsScalable() && !font.IsScalable()) font.SetScalable();
-    AddScaledVariants(std::move(font), group, alias->nominal_width);
+    AddScaledVariants(std::move(font), group, alias->GetNominalWidth());
   }
 }
 
@@ -171,12 +173,13 @@ void FontManager::AddCharacterSetVariants() {
 }
 
 void FontManager::LoadDataFonts() {
-  data_fonts_missed_ = settings_.data_fonts && !data_fonts_->Load(*model_);
+  if (settings_.data_fonts && !data_fonts_->Load(*model_)) incomplete_ = true;
   if (settings_.printer_commands) data_fonts_->AddUtilityFont(UtilityFontType::PrinterCommand);
   if (settings_.driver_commands) data_fonts_->AddUtilityFont(UtilityFontType::DriverCommand);
   OStringArray faces;
-  for (const auto& font : data_fonts_->GetFonts())
+  for (const auto& font : data_fonts_->GetFonts()) {
     faces.Add(FontMetrics::GetDataFontFaceName(*font, *model_));
+  }
   data_font_faces_ = std::move(faces);
 }
 
@@ -224,13 +227,15 @@ void FontManager::AddOptionalFonts(const OptionalFontList& optional) {
 }
 
 void FontManager::AddOptionalFont(const OptionalFontInfo& info) {
-  LOGFONTW request = MakeLogFont(info.screen_font, static_cast<int32_t>(info.weight), info.italic);
+  LOGFONTW request =
+      MakeLogFont(info.GetScreenFont(), static_cast<int32_t>(info.weight), info.italic);
   const TrueTypeFontMetrics measured(request);
   std::vector<uint8_t> charsets = measured.GetCharsets();
   if (info.HasFixedBaseSize()) charsets.assign(1, GetCharsetOfAnyCodePage(info.source_code_page));
   for (const uint8_t charset : charsets) {
     request.lfCharSet = charset;
-    FontMetrics font(request, measured, info.name, *model_, FontMetrics::TrueTypeSource::Optional);
+    FontMetrics font(request, measured, info.GetName(), *model_,
+                     FontMetrics::TrueTypeSource::Optional);
     font.ApplyWidthScale(info.GetNominalWidth());
     font.SetScaleFactor(info.GetScaleFactor());
     if (info.HasFixedBaseSize()) {
@@ -240,7 +245,7 @@ void FontManager::AddOptionalFont(const OptionalFontInfo& info) {
     }
     AddFont(font);
   }
-  SetScreenFontMapping(info.name, {info.screen_font});
+  SetScreenFontMapping(info.GetName(), {info.GetScreenFont()});
 }
 
 void FontManager::MapScreenFonts(const FontMetrics& font, bool vertical) const {

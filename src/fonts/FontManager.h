@@ -69,8 +69,8 @@ class FontManager : public OList_T<FontMetrics> {
 
   const PrinterModel* model_ = nullptr;
   const std::unique_ptr<DataFontList> data_fonts_;
-  OStringArray data_font_faces_;    // The name under which each of them is offered.
-  bool data_fonts_missed_ = false;  // The registry mutex could not be had.
+  OStringArray data_font_faces_;  // The name under which each of them is offered.
+  bool incomplete_ = false;       // Stored fonts were missed for want of the registry mutex.
   const uint32_t ansi_code_page_;
   FontSettings settings_;
   // The other sizes of the bitmap fonts that are listed once, as scalable.

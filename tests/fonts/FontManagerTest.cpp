@@ -8,6 +8,7 @@
 #include "fonts/encodings/CodePageMapper.h"
 #include "fonts/installed/DownloadedFontManager.h"
 #include "fonts/installed/OptionalFontList.h"
+#include "fonts/metrics/FontMetricsBlob.h"
 #include "tests/fonts/support/InstalledFonts.h"
 #include "tests/fonts/support/PfmBuilder.h"
 #include "tests/model/support/ModelTest.h"
@@ -226,6 +227,26 @@ TEST_F(FontManagerTest, AListFromTheCacheBehavesAsTheFirstOne) {
   printer_ = &ReloadModel();
   Rebuild();
   EXPECT_THAT(Listed(), IsEmpty());
+}
+
+TEST_F(FontManagerTest, AListBuiltWithoutTheRegistryMutexIsNotCached) {
+  StoreAlias("Second", "PFX Plain");
+  StoreDataFont("Track");
+  for (const bool data_fonts : {false, true}) {
+    Set("Utility:: Data Fonts", data_fonts);
+    Set("Scalable:: Enabled", !data_fonts);
+    Set("Bitmap:: Enabled", !data_fonts);
+    UseFonts({{}});
+    FontMetricsBlob(printer_->GetPrinterName()).Store();  // Empties the cache.
+    const char* const stored_face = data_fonts ? "PFX-Track" : "Second";
+
+    standin::FailAlways("WaitForSingleObject");
+    Rebuild();
+    EXPECT_EQ(Find(stored_face), nullptr) << stored_face;
+    standin::StopFailing();
+    Rebuild();
+    EXPECT_NE(Find(stored_face), nullptr) << stored_face;
+  }
 }
 
 TEST_F(FontManagerTest, OffersDataFontsInTheirSizesAndCharacterSets) {

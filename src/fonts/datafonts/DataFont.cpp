@@ -5,13 +5,12 @@
 #include "foundation/containers/ByteReader.h"
 #include "foundation/math/Arithmetic.h"
 #include "foundation/text/CharacterSets.h"
+#include "platform/Kernel.h"
 
 namespace kestrun {
 namespace {
 
 constexpr int16_t kSpecialSizeStep = -99;
-constexpr uint16_t kWindowsUtf7CodePage = 65000;
-constexpr uint16_t kWindowsUtf8CodePage = 65001;
 
 int32_t WidthInTenthsOfHeight(int16_t size_step) {
   switch (size_step) {
@@ -38,7 +37,7 @@ uint32_t DataFont::GetCodePage() const {
 
 bool DataFont::IsUtfCodePage() const {
   const uint32_t code_page = GetCodePage();
-  return code_page == kWindowsUtf7CodePage || code_page == kWindowsUtf8CodePage;
+  return code_page == CP_UTF7 || code_page == CP_UTF8;
 }
 
 bool DataFont::IsSizeStepSpecial() const { return header_.size_step == kSpecialSizeStep; }

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "fonts/StoredFonts.h"
 #include "fonts/datafonts/DataFont_BarCode.h"
 #include "fonts/datafonts/DataFont_MagStripe.h"
 #include "fonts/datafonts/DataFont_RFID.h"
 #include "foundation/containers/ByteReader.h"
 #include "foundation/math/Crc32.h"
-#include "model/PrinterModel.h"
-#include "settings/printer/PrinterRegistry.h"
 
 namespace kestrun {
 namespace {
@@ -36,23 +35,15 @@ std::shared_ptr<DataFont> CreateFontOfKind(DataFontKind kind, ByteView block) {
   }
 }
 
-Bytes ReadBinaryValue(const ORegistry& registry, const OString& path) {
-  const int32_t size = registry.GetValueSize(path);
-  if (size <= 0) return {};
-  Bytes value(size);
-  value.resize(std::max(registry.GetBinary(path, value), 0));
-  return value;
-}
-
-std::shared_ptr<DataFont> ReadStoredFont(const ORegistry& registry, const OString& key) {
-  const Bytes value = ReadBinaryValue(registry, key + "/Data");
+std::shared_ptr<DataFont> ReadStoredFont(const ORegistry& key) {
+  const Bytes value = ReadWholeValue(key, "Data");
   const ByteReader reader(value);
   const std::optional<DataFontHeader> header = reader.At<DataFontHeader>(0);
   if (!header) return nullptr;
   std::shared_ptr<DataFont> font = CreateFontOfKind(header->kind, reader.TailAt(sizeof *header));
   if (!font) return nullptr;
   font->ReadHeader(*header);
-  font->SetName(registry.GetString(key + "/Name"));
+  font->SetName(key.GetString("Name"));
   return font;
 }
 
@@ -60,21 +51,16 @@ std::shared_ptr<DataFont> ReadStoredFont(const ORegistry& registry, const OStrin
 
 bool DataFontList::Load(const PrinterModel& model) {
   const OAutoLock list_lock(lock_);
-  PrinterRegistry registry = model.GetPrinterRegistry();
   DeleteAll();
-
-  const OAutoLock registry_lock(registry.GetMutex());
-  registry.SetBasePath(kDataFontsKey);
-  const std::optional<OStringArray> keys =
-      registry_lock.IsLocked() ? registry.GetSubKeyNames(kDataFontsKey) : std::nullopt;
-  for (const OString& key : keys.value_or(OStringArray())) {
-    if (std::shared_ptr<DataFont> font = ReadStoredFont(registry, ORegistry::EscapeName(key))) {
-      font->ApplyModelCapabilities(model);
-      Add(std::move(font));
-    }
-  }
+  const bool read =
+      ForEachStoredFont(model, kDataFontsKey, [&](const ORegistry& key, const OString&) {
+        if (std::shared_ptr<DataFont> font = ReadStoredFont(key)) {
+          font->ApplyModelCapabilities(model);
+          Add(std::move(font));
+        }
+      });
   UpdateStamp();
-  return registry_lock.IsLocked();
+  return read;
 }
 
 void DataFontList::Add(std::shared_ptr<DataFont> font) {

@@ -123,11 +123,16 @@ size_t CodePage::CountEncodable(WideView text) const {
   return CountDoubleByte(text);
 }
 
-CodePage::Options CodePage::ParseOptions(const OString& options) {
+CodePage::Options CodePage::ParseOptions(const OString& options) const {
   const OStringArray items = OStringArray::Split(options, ",");
-  return {.half_width_ascii = items.Contains("HalfWidthASCII", LetterCase::Ignore),
-          .no_half_width = items.Contains("NoHalfWidth", LetterCase::Ignore),
-          .jis = items.Contains("JIS", LetterCase::Ignore)};
+  Options parsed = code_page_ == kShiftJisCodePage ? ParseJisOption(items) : Options();
+  parsed.Set(Option::HalfWidthAscii, items.Contains("HalfWidthASCII", LetterCase::Ignore));
+  parsed.Set(Option::NoHalfWidth, items.Contains("NoHalfWidth", LetterCase::Ignore));
+  return parsed;
+}
+
+CodePage::Options CodePage::ParseJisOption(const OStringArray& items) {
+  return Options().Set(Option::Jis, items.Contains("JIS", LetterCase::Ignore));
 }
 
 std::string CodePage::EncodeByTable(WideView text) const {
@@ -144,11 +149,12 @@ std::string CodePage::EncodeByTable(WideView text) const {
 
 std::string CodePage::EncodeDoubleByte(WideView text, Options options) const {
   std::string bytes = WideToNarrow(text, code_page_);
-  if (code_page_ == kShiftJisCodePage && options.jis) {
-    if (options.half_width_ascii) return SjisToJisWithAscii(bytes);
-    return SjisToJis(bytes, options.no_half_width ? SingleBytes::Widen : SingleBytes::Keep);
+  const bool widen = options.Has(Option::NoHalfWidth);
+  if (options.Has(Option::Jis)) {
+    if (options.Has(Option::HalfWidthAscii)) return SjisToJisWithAscii(bytes);
+    return SjisToJis(bytes, widen ? SingleBytes::Widen : SingleBytes::Keep);
   }
-  if (!options.no_half_width) return bytes;
+  if (!widen) return bytes;
   if (code_page_ == kShiftJisCodePage) return WidenSjisSingleBytes(bytes);
   if (code_page_ == kSimplifiedChineseCodePage) return WidenAsciiToEucRow3(bytes);
   return bytes;

@@ -3,16 +3,21 @@
 #include <string>
 
 #include "fonts/encodings/EncodingTable.h"
+#include "foundation/containers/Flags.h"
 #include "foundation/text/OString.h"
 
 namespace kestrun {
 
+class OStringArray;
 class PrinterModel;
 
 // One printer encoding, and the conversion of text into it: a double-byte Windows code page, UTF-8,
 // or a table of 256 characters. A new one has the table in which every byte stands for itself.
 class CodePage {
  public:
+  enum class Option : uint32_t { NoHalfWidth = 0x1, HalfWidthAscii = 0x2, Jis = 0x100 };
+  using Options = Flags<Option>;
+
   CodePage();
 
   // `name` is a ".pcp" entry of the model database or the number of a code page. False, with the
@@ -37,14 +42,11 @@ class CodePage {
   // How many of the text's units the encoding can represent.
   size_t CountEncodable(WideView text) const;
 
- private:
-  struct Options {
-    bool half_width_ascii = false;
-    bool no_half_width = false;
-    bool jis = false;
-  };
+  // Unknown items are ignored, and so is "JIS" for any code page but Shift-JIS.
+  Options ParseOptions(const OString& options) const;
+  static Options ParseJisOption(const OStringArray& items);
 
-  static Options ParseOptions(const OString& options);
+ private:
   void UseTable(const EncodingTable& table);
   std::string EncodeByTable(WideView text) const;
   std::string EncodeDoubleByte(WideView text, Options options) const;

@@ -88,7 +88,7 @@ void CodePageMapper::LoadEncodingSettings() {
   const PrinterRegistry& registry = model_.GetPrinterRegistry();
   state_.configured = registry.GetStringList(kEncodingList).value_or(OStringArray());
   if (!state_.configured.IsEmpty() && IsEncodingListChanged()) ValidateEncodingList();
-  state_.candidate_lookups.clear();
+  ClearLookups();
   state_.select_logic = registry.GetDword(kSelectLogic, 0);
 }
 
@@ -119,7 +119,7 @@ void CodePageMapper::ValidateEncodingList() {
 
 bool CodePageMapper::SetEncoding(const OString& name) {
   state_.job_named_encoding = true;
-  state_.candidate_lookups.clear();
+  ClearLookups();
   if (IsAsciiEncodingName(name)) {
     MoveFirstMatchToFront(GetActiveEncodings(),
                           [](const OString& entry) { return !entry.StartsWithNoCase("UTF-"); });

@@ -72,6 +72,8 @@ class CodePageMapper {
   // The model's encodings of a class, and those of them that are active, in the active order.
   const OStringArray& GetClassEncodings(const OString& encoding_class);
   const OStringArray& GetCandidateEncodings(const OString& encoding_class);
+  // Forgets the candidates, whose order is the active list's. The model's classes never change.
+  void ClearLookups() { state_.candidate_lookups.clear(); }
   const CodePage* FindOrLoadCodePage(const OString& name, const EncodingTable* table);
 
   const PrinterModel& model_;

@@ -4,23 +4,33 @@
 #include "foundation/system/ORegistry.h"
 
 namespace kestrun {
+namespace {
+
+template <PlainData Block>
+Block ReadBlock(const ORegistry& registry, const OString& path) {
+  Block block{};
+  registry.GetBinary(path, WritableBytesOf(block));
+  return block;
+}
+
+}  // namespace
 
 void DownloadedFont::Load(const ORegistry& registry, const OString& prefix) {
   const auto read_word = [&](const char* name) {
     return static_cast<uint16_t>(registry.GetDword(prefix + name, 0));
   };
-  type_ = DownloadedFontType{read_word("Type")};
-  status_ = DownloadedFontStatus{read_word("Status")};
-  if (status_ == DownloadedFontStatus::Pending) status_ = DownloadedFontStatus::Available;
-  registry.GetBinary(prefix + "FontInfo", WritableBytesOf(info_));
-  italic_ = registry.GetBool(prefix + "Italic", 0);
-  weight_ = read_word("Weight");
-  face_name_ = registry.GetString(prefix + "Face Name");
-  charset_ = registry.GetBool(prefix + "Character Set", 0);
+  SetType(DownloadedFontType{read_word("Type")});
+  const DownloadedFontStatus status{read_word("Status")};
+  SetStatus(status == DownloadedFontStatus::Pending ? DownloadedFontStatus::Available : status);
+  SetInfo(ReadBlock<DownloadedFontInfo>(registry, prefix + "FontInfo"));
+  SetItalic(registry.GetBool(prefix + "Italic", 0));
+  SetWeight(read_word("Weight"));
+  SetFaceName(registry.GetString(prefix + "Face Name"));
+  SetCharSet(registry.GetBool(prefix + "Character Set", 0));
   if (!HasFixedSize()) return;
-  point_size_ = read_word("Point Size");
-  scale_factor_ = registry.GetDword(prefix + "Scale Factor", 0);
-  registry.GetBinary(prefix + "Encoding Table", WritableBytesOf(encoding_table_));
+  SetPointSize(read_word("Point Size"));
+  SetScaleFactor(registry.GetDword(prefix + "Scale Factor", 0));
+  SetEncodingTable(ReadBlock<EncodingTable>(registry, prefix + "Encoding Table"));
 }
 
 bool DownloadedFont::Matches(const LOGFONTW& request) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fonts/FixedPoint.h"
 #include "fonts/encodings/EncodingTable.h"
 #include "fonts/installed/DownloadedFontInfo.h"
 #include "foundation/containers/OList.h"
@@ -41,6 +42,17 @@ class DownloadedFont : public ONode {
   uint32_t GetScaleFactor() const { return scale_factor_; }
   const EncodingTable& GetEncodingTable() const { return encoding_table_; }
 
+  void SetInfo(const DownloadedFontInfo& info) { info_ = info; }
+  void SetType(DownloadedFontType type) { type_ = type; }
+  void SetStatus(DownloadedFontStatus status) { status_ = status; }
+  void SetFaceName(const OString& face_name) { face_name_ = face_name; }
+  void SetWeight(uint16_t weight) { weight_ = weight; }
+  void SetItalic(uint8_t italic) { italic_ = italic; }
+  void SetCharSet(uint8_t charset) { charset_ = charset; }
+  void SetPointSize(uint16_t point_size) { point_size_ = point_size; }
+  void SetScaleFactor(uint32_t scale_factor) { scale_factor_ = scale_factor; }
+  void SetEncodingTable(const EncodingTable& table) { encoding_table_ = table; }
+
  private:
   DownloadedFontInfo info_{};
   DownloadedFontType type_ = DownloadedFontType::Unknown;
@@ -49,8 +61,8 @@ class DownloadedFont : public ONode {
   uint16_t weight_ = FW_NORMAL;
   uint8_t italic_ = 0;
   uint8_t charset_ = ANSI_CHARSET;
-  uint16_t point_size_ = 120;        // Tenths of a point.
-  uint32_t scale_factor_ = 0x10000;  // 16.16 fixed point.
+  uint16_t point_size_ = 120;  // Tenths of a point.
+  uint32_t scale_factor_ = kFixedOne;
   EncodingTable encoding_table_{};
 };
 

@@ -78,7 +78,8 @@ DownloadedFontManager::FontList DownloadedFontManager::CollectDistinct(
   FontList fonts;
   for (const DownloadedFont& font : *this) {
     const auto is_alike = [&](const DownloadedFont* other) {
-      return other->GetFaceName().EqualsNoCase(font.GetFaceName()) &&
+      return distinction != Distinction::None &&
+             other->GetFaceName().EqualsNoCase(font.GetFaceName()) &&
              (distinction == Distinction::FaceName || other->HasSameStyle(font));
     };
     if (font.IsAvailable() && std::none_of(fonts.begin(), fonts.end(), is_alike)) {
@@ -116,7 +117,7 @@ float DownloadedFontManager::GetSizeDistance(const DownloadedFont& font, const L
   const auto width = static_cast<float>(request.lfWidth);
   const auto own_width = static_cast<float>(font.GetWidth());
   const float dh = distance(height, own_height, NearestMagnification(height, own_height));
-  // A request that leaves the width open is equally far from every font.
+  // A request that leaves the width open has no magnification, and is equally far from every font.
   const float dw =
       distance(width, own_width, width == 0 ? 0 : NearestMagnification(width, own_width));
   return std::sqrt(dh * dh + dw * dw);

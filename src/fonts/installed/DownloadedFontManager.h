@@ -13,7 +13,8 @@ class PrinterModel;
 class DownloadedFontManager : public OList_T<DownloadedFont> {
  public:
   using FontList = std::vector<const DownloadedFont*>;
-  enum class Distinction { FaceName, FaceNameAndStyle };
+  // What makes two fonts alike. With `None`, no two are.
+  enum class Distinction { FaceName, FaceNameAndStyle, None };
 
   void Load(const PrinterModel& model);
 

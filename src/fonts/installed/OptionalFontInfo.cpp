@@ -1,7 +1,7 @@
 #include "fonts/installed/OptionalFontInfo.h"
 
-#include "fonts/installed/StoredFonts.h"
 #include "foundation/math/Crc32.h"
+#include "foundation/system/ORegistry.h"
 
 namespace kestrun {
 
@@ -26,7 +26,7 @@ void OptionalFontInfo::Load(const ORegistry& registry) {
   nominal_width = registry.GetDword("Nominal Width", 0);
   horizontal_ratio = registry.GetDword("Horizontal Ratio", 0);
   vertical_ratio = registry.GetDword("Vertical Ratio", 0);
-  if (!HasFixedBaseSize()) return;
+  if (!IsCategory1WithFixedBaseSize()) return;
 
   base_size = registry.GetDword("Base Size", 0);
   registry.GetBinary("Encoding Table", WritableBytesOf(encoding_table.emplace()));
@@ -43,9 +43,5 @@ uint32_t OptionalFontInfo::GetChecksum(uint32_t seed) const {
   if (encoding_table) crc.Update(BytesOf(*encoding_table));
   return crc.GetValue();
 }
-
-float OptionalFontInfo::GetNominalWidth() const { return FixedToFloat(nominal_width); }
-
-float OptionalFontInfo::GetScaleFactor() const { return FixedToFloat(horizontal_ratio); }
 
 }  // namespace kestrun

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "fonts/FixedPoint.h"
 #include "fonts/encodings/EncodingTable.h"
 #include "foundation/text/OString.h"
 #include "platform/Gdi.h"
@@ -24,8 +25,11 @@ struct OptionalFontInfo {
   // A printer-resident TrueType font, which is offered with the metrics of its screen font.
   bool IsCategory1() const { return category == kTrueTypeCategory; }
   bool HasFixedBaseSize() const { return type == kFixedBaseSizeType; }
-  float GetNominalWidth() const;
-  float GetScaleFactor() const;
+  bool IsCategory1WithFixedBaseSize() const { return IsCategory1() && HasFixedBaseSize(); }
+  const OString& GetName() const { return name; }
+  const OString& GetScreenFont() const { return screen_font; }
+  float GetNominalWidth() const { return FixedToFloat(nominal_width); }
+  float GetScaleFactor() const { return FixedToFloat(horizontal_ratio); }
 
   OString name;
   OString provider;
@@ -44,9 +48,9 @@ struct OptionalFontInfo {
   OString screen_font = "Arial";
   uint8_t italic = 0;
   uint32_t weight = FW_NORMAL;
-  uint32_t nominal_width = 0x10000;
-  uint32_t horizontal_ratio = 0x10000;
-  uint32_t vertical_ratio = 0x10000;
+  uint32_t nominal_width = kFixedOne;
+  uint32_t horizontal_ratio = kFixedOne;
+  uint32_t vertical_ratio = kFixedOne;
 
   // Read for category 1 with a fixed base size only.
   uint32_t base_size = 120;  // Tenths of a point.

@@ -1,15 +1,16 @@
 #include "fonts/installed/OptionalFontList.h"
 
 #include "fonts/FaceName.h"
-#include "fonts/installed/StoredFonts.h"
+#include "fonts/StoredFonts.h"
 
 namespace kestrun {
 
 void OptionalFontList::Load(const PrinterModel& model) {
-  fonts_.clear();
+  DeleteAll();
   ForEachStoredFont(model, "DATA:Optional Fonts", [this](const ORegistry& key, const OString&) {
     fonts_.emplace_back().Load(key);
   });
+  UpdateStamp();
 }
 
 std::vector<const OptionalFontInfo*> OptionalFontList::CollectCategory1() const {

@@ -18,12 +18,18 @@ class OptionalFontList {
     bool is_dbcs = false;
   };
 
+  OptionalFontList() { UpdateStamp(); }
+
+  // Leaves the list empty when the registry mutex cannot be had.
   void Load(const PrinterModel& model);
+  void DeleteAll() { fonts_.clear(); }
 
   const std::vector<OptionalFontInfo>& GetFonts() const { return fonts_; }
   std::vector<const OptionalFontInfo*> CollectCategory1() const;
   // Changes whenever a stored value does.
-  uint32_t ComputeStamp(uint32_t seed = 0) const;
+  uint32_t ComputeStamp(uint32_t seed) const;
+  void UpdateStamp() { stamp_ = ComputeStamp(0); }
+  uint32_t GetStamp() const { return stamp_; }
 
   // The face name is a wildcard pattern, in which case counts. It finds a font by its whole name
   // or by the 31 characters that GDI was offered. -1 or null when no font matches.
@@ -37,6 +43,7 @@ class OptionalFontList {
 
  private:
   std::vector<OptionalFontInfo> fonts_;
+  uint32_t stamp_ = 0;
 };
 
 }  // namespace kestrun

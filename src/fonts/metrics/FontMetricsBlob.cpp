@@ -13,7 +13,7 @@ bool FontMetricsBlob::Load() {
 void FontMetricsBlob::Store() const { PrinterModelDataStorage::Set(key_, bytes_); }
 
 void FontMetricsBlob::WriteBlock(ByteView block) {
-  Write(static_cast<uint32_t>(block.size()));
+  WriteInt(static_cast<uint32_t>(block.size()));
   AppendBytes(bytes_, block);
 }
 
@@ -22,11 +22,13 @@ void FontMetricsBlob::WriteString(const OString& text) {
   WriteBlock({reinterpret_cast<const uint8_t*>(units.data()), units.size() * sizeof(WCHAR)});
 }
 
-ByteView FontMetricsBlob::ReadBlock() {
-  uint32_t size = 0;
-  Read(size);
-  return ReadBytes(size);
+uint32_t FontMetricsBlob::ReadInt() {
+  uint32_t value = 0;
+  Read(value);
+  return value;
 }
+
+ByteView FontMetricsBlob::ReadBlock() { return ReadBytes(ReadInt()); }
 
 OString FontMetricsBlob::ReadString(uint32_t code_page) {
   const ByteView block = ReadBlock();

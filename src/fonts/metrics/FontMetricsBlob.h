@@ -20,12 +20,25 @@ class FontMetricsBlob {
   void Write(const T&... values) {
     (AppendBytes(bytes_, BytesOf(values)), ...);
   }
+  void WriteInt(uint32_t value) { Write(value); }
+  // For a value of four bytes that is no count.
+  template <PlainData T>
+  void WriteDword(const T& value) {
+    static_assert(sizeof value == sizeof(uint32_t));
+    Write(value);
+  }
   void WriteBlock(ByteView block);
   void WriteString(const OString& text);
 
   template <PlainData... T>
   void Read(T&... values) {
     ((values = ByteReader(ReadBytes(sizeof values)).PaddedAt<T>(0)), ...);
+  }
+  uint32_t ReadInt();
+  template <PlainData T>
+  void ReadDword(T& value) {
+    static_assert(sizeof value == sizeof(uint32_t));
+    Read(value);
   }
   ByteView ReadBlock();
   OString ReadString(uint32_t code_page = kAnsiCodePage);

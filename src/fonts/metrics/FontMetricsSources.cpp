@@ -1,10 +1,10 @@
 // Where font metrics come from: the model's resources, data fonts, TrueType fonts and the cache.
 #include "fonts/FaceName.h"
+#include "fonts/Points.h"
 #include "fonts/datafonts/DataFont.h"
 #include "fonts/metrics/FontMetrics.h"
 #include "fonts/metrics/FontMetricsBlob.h"
 #include "fonts/truetype/TrueTypeFontMetrics.h"
-#include "fonts/Points.h"
 #include "foundation/math/Arithmetic.h"
 #include "foundation/text/CharacterSets.h"
 #include "model/PrinterModel.h"
@@ -129,8 +129,8 @@ void FontMetrics::WriteTo(FontMetricsBlob& blob) const {
   blob.WriteString(face_name_);
   blob.WriteString(font_group_);
   blob.WriteString(encoding_class_);
-  blob.Write(pitch_and_family_, scaling_, header_, extended_metrics_, info_, traits_,
-             ComputeStamp());
+  blob.Write(pitch_and_family_, scaling_, header_, extended_metrics_, info_, traits_);
+  blob.WriteDword(ComputeStamp());
   blob.WriteBlock(
       {reinterpret_cast<const uint8_t*>(widths_.data()), std::span(widths_).size_bytes()});
   blob.WriteString(selection_);
@@ -145,7 +145,8 @@ std::unique_ptr<FontMetrics> FontMetrics::ReadFrom(FontMetricsBlob& blob,
   font->font_group_ = blob.ReadString();
   font->encoding_class_ = blob.ReadString();
   blob.Read(font->pitch_and_family_, font->scaling_, font->header_, font->extended_metrics_,
-            font->info_, font->traits_, font->stamp_);
+            font->info_, font->traits_);
+  blob.ReadDword(font->stamp_);
   ByteReader widths(blob.ReadBlock());
   font->widths_.resize(widths.GetSize() / sizeof(uint16_t));
   for (uint16_t& width : font->widths_) width = widths.Read<uint16_t>().value_or(0);

@@ -1,42 +1,39 @@
 #include "fonts/truetype/TrueTypeFontMetrics.h"
 
 #include "fonts/FaceName.h"
+#include "fonts/StoredFonts.h"
 #include "fonts/truetype/FontInfoDC.h"
 #include "foundation/containers/ByteReader.h"
-#include "foundation/system/ORegistry.h"
 
 namespace kestrun {
 namespace {
 
 constexpr int kMeasuringHeight = 2400;
 
-Bytes ReadWholeValue(const ORegistry& registry, const OString& name) {
-  Bytes value(registry.QueryValueSize(name).value_or(0));
-  if (value.empty()) return value;
-  value.resize(std::max(registry.GetBinary(name, value), 0));
-  return value;
-}
-
 }  // namespace
 
-TrueTypeFontMetrics::TrueTypeFontMetrics(const LOGFONTW& request) {
-  LOGFONTW font = MakeLogFont(request.lfFaceName, request.lfWeight, request.lfItalic != 0);
-  font.lfHeight = kMeasuringHeight;
-  if (!LoadCached(font)) Measure(font);
+TrueTypeFontMetrics::TrueTypeFontMetrics(const LOGFONTW& request, Loading loading)
+    : font_(MakeLogFont(request.lfFaceName, request.lfWeight, request.lfItalic != 0)) {
+  font_.lfHeight = kMeasuringHeight;
+  if (loading == Loading::AtOnce && !LoadCached()) Measure();
 }
 
-uint16_t TrueTypeFontMetrics::GetCharWidth(WCHAR character) const {
-  const size_t index = size_t{character} - metrics_.tmFirstChar;
+uint16_t TrueTypeFontMetrics::GetWidthAt(size_t index) const {
   return index < widths_.size() ? widths_[index] : static_cast<uint16_t>(metrics_.tmAveCharWidth);
 }
 
-bool TrueTypeFontMetrics::LoadCached(const LOGFONTW& font) {
+uint16_t TrueTypeFontMetrics::GetCharWidth(WCHAR character) const {
+  return GetWidthAt(size_t{character} - metrics_.tmFirstChar);
+}
+
+bool TrueTypeFontMetrics::LoadCached() {
   ORegistry registry;
-  registry.SetBasePath("LOCAL:TrueType Metrics/" + ORegistry::EscapeName(font.lfFaceName) + ',' +
-                       OString::FromInt(font.lfWeight) + ',' + OString::FromInt(font.lfItalic));
+  registry.SetBasePath("LOCAL:TrueType Metrics/" + ORegistry::EscapeName(font_.lfFaceName) + ',' +
+                       OString::FromInt(font_.lfWeight) + ',' + OString::FromInt(font_.lfItalic));
   TEXTMETRICW metrics{};
   if (registry.GetBinary("Text Metrics", WritableBytesOf(metrics)) != sizeof metrics) return false;
   metrics_ = metrics;
+  widths_.clear();
   if (IsVariablePitch()) {
     const Bytes widths = ReadWholeValue(registry, "Widths");
     ByteReader reader(widths);
@@ -46,16 +43,18 @@ bool TrueTypeFontMetrics::LoadCached(const LOGFONTW& font) {
   return true;
 }
 
-void TrueTypeFontMetrics::Measure(const LOGFONTW& font) {
+bool TrueTypeFontMetrics::Measure() {
   FontInfoDC info;
   const HDC dc = info.EnsureDC();
-  if (!dc) return;
+  if (!dc) return false;
   SetMapMode(dc, MM_TEXT);
   TEXTMETRICW metrics{};
-  if (!info.SelectFont(font) || !GetTextMetricsW(dc, &metrics)) return;
+  if (!info.SelectFont(font_) || !GetTextMetricsW(dc, &metrics)) return false;
   metrics_ = metrics;
+  widths_.clear();
   if (IsVariablePitch()) MeasureWidths(dc);
-  charsets_ = info.CollectCharsets(font);
+  charsets_ = info.CollectCharsets(font_);
+  return true;
 }
 
 void TrueTypeFontMetrics::MeasureWidths(HDC dc) {

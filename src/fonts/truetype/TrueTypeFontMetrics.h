@@ -10,20 +10,28 @@ namespace kestrun {
 // the printer is offered. They are all zero when the font cannot be measured.
 class TrueTypeFontMetrics {
  public:
-  // Only the face name, weight and slant of the request count.
-  explicit TrueTypeFontMetrics(const LOGFONTW& request);
+  enum class Loading { AtOnce, Deferred };
+
+  // Only the face name, weight and slant of the request count. Loading at once takes the cache's
+  // entry, and measures the font when there is none.
+  explicit TrueTypeFontMetrics(const LOGFONTW& request, Loading loading = Loading::AtOnce);
+
+  // Both replace the metrics, or answer false and leave them. The machine's cache is filled by the
+  // programs that set the printer up, never by the driver.
+  bool LoadCached();
+  bool Measure();
 
   const TEXTMETRICW& GetTextMetrics() const { return metrics_; }
   const std::vector<uint8_t>& GetCharsets() const { return charsets_; }
   bool IsVariablePitch() const { return (metrics_.tmPitchAndFamily & TMPF_FIXED_PITCH) != 0; }
+  // The index counts from tmFirstChar. A character without a width of its own has the average.
+  uint16_t GetWidthAt(size_t index) const;
   uint16_t GetCharWidth(WCHAR character) const;
 
  private:
-  // The machine's cache is filled by the programs that set the printer up, never by the driver.
-  bool LoadCached(const LOGFONTW& font);
-  void Measure(const LOGFONTW& font);
   void MeasureWidths(HDC dc);
 
+  LOGFONTW font_;  // At the measuring height.
   TEXTMETRICW metrics_{};
   std::vector<uint16_t> widths_;  // From tmFirstChar on.
   std::vector<uint8_t> charsets_;

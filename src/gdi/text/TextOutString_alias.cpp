@@ -14,12 +14,12 @@ float Scale(int32_t value, float factor) { return static_cast<float>(value) * fa
 
 int32_t TextOutString::GetPointSize(int32_t resolution) const {
   const int32_t size = font_.GetPointSize(resolution);
-  return alias_ ? TruncateToInt(Scale(size, alias_->scale_y)) : size;
+  return alias_ ? TruncateToInt(Scale(size, alias_->GetScaleY())) : size;
 }
 
 int32_t TextOutString::GetXScale256() const {
   const int32_t scale = font_.GetXScale256();
-  return alias_ ? TruncateToInt(Scale(scale, alias_->scale_x)) : scale;
+  return alias_ ? TruncateToInt(Scale(scale, alias_->GetScaleX())) : scale;
 }
 
 FontMetrics* TextOutString::FindDeviceFont(const OString& face_name) {
@@ -75,9 +75,9 @@ LOGFONTW TextOutString::MakeAliasRequest() const {
   LOGFONTW request;
   font_.FillLogFont(request);
   request.lfEscapement = font_.GetEscapement();
-  request.lfHeight = RoundToInt(Scale(-font_.GetHeight(), alias_->scale_y));
-  request.lfWidth = RoundToInt(Scale(font_.GetWidth(), alias_->scale_x));
-  WideStringCopy(request.lfFaceName, alias_->target_name.Wide());
+  request.lfHeight = RoundToInt(Scale(-font_.GetHeight(), alias_->GetScaleY()));
+  request.lfWidth = RoundToInt(Scale(font_.GetWidth(), alias_->GetScaleX()));
+  WideStringCopy(request.lfFaceName, alias_->GetTargetName().Wide());
   return request;
 }
 
@@ -99,8 +99,8 @@ bool TextOutString::SizeAliasTarget(FontMetrics& target, HDC dc, const OString& 
   }
   target.SetSize(request.lfHeight, 0);
   const LOGFONTW sized = target.GetLogFontAndTextMetrics().log_font;
-  target.SetSize(RoundToInt(Scale(sized.lfHeight, alias_->scale_y)),
-                 RoundToInt(Scale(sized.lfWidth, stretch) * alias_->scale_x));
+  target.SetSize(RoundToInt(Scale(sized.lfHeight, alias_->GetScaleY())),
+                 RoundToInt(Scale(sized.lfWidth, stretch) * alias_->GetScaleX()));
   return true;
 }
 

@@ -50,6 +50,7 @@ TEST(RFIDTagDataEncoder, KnowsTheNamedEncodings) {
          {"36#E(CAGE6)", "AAAAA", "8010410410"},
          {"16#E(UID64)", "AB", "0042"},
          {"16#E(ASC7)", "A", "8200"},
+         {"8#E2;8", "1;2", "E202"},
          {"16#E(SN_SGCN96);16#E(SN_GDTI113)", "007;", "03EF0001"}});
 }
 

@@ -60,6 +60,7 @@ TEST_F(DownloadedFontManagerTest, ListsAvailableFontsOnce) {
   EXPECT_FALSE(manager_.ContainsFaceName("Other"));
   EXPECT_THAT(Places(manager_.CollectDistinct(Distinction::FaceNameAndStyle)), ElementsAre(2, 11));
   EXPECT_THAT(Places(manager_.CollectDistinct(Distinction::FaceName)), ElementsAre(2));
+  EXPECT_EQ(manager_.CollectDistinct(Distinction::None).size(), 10u);
 }
 
 TEST_F(DownloadedFontManagerTest, PutsScalableFontsFirstAndThenTheNearestSize) {

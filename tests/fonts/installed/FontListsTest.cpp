@@ -36,10 +36,12 @@ TEST_F(OptionalFontListTest, ReadsOnlyTheValuesOfAFontsCategoryAndType) {
   fonts.Load(Model());
   EXPECT_TRUE(fonts.HasFixedBaseSize("Swiss"));
   EXPECT_EQ(fonts.GetEncodingTable("Swiss").table->back(), 0x0404);
-  const uint32_t stamp = fonts.ComputeStamp();
+  const uint32_t stamp = fonts.GetStamp();
+  fonts.Load(Model());
+  EXPECT_EQ(fonts.GetStamp(), stamp);
   key.SetBinary("Encoding Table", Bytes(512, 0x05));
   fonts.Load(Model());
-  EXPECT_NE(fonts.ComputeStamp(), stamp);
+  EXPECT_NE(fonts.GetStamp(), stamp);
 
   key.SetDword("Category", 0);
   fonts.Load(Model());
@@ -58,8 +60,8 @@ TEST_F(AliasFontListTest, MatchesSubstitutionsByNameAndStyle) {
 
   const AliasFont* bold = fonts.FindForLogFont(MakeLogFont("ARIAL", 700, false));
   ASSERT_NE(bold, nullptr);
-  EXPECT_EQ(bold->scale_x, 1.0F);
-  EXPECT_EQ(bold->scale_y, 1.5F);
+  EXPECT_EQ(bold->GetScaleX(), 1.0F);
+  EXPECT_EQ(bold->GetScaleY(), 1.5F);
   EXPECT_EQ(fonts.FindForLogFont(MakeLogFont("Arial", 400, false)), nullptr);
   EXPECT_EQ(fonts.FindForLogFont(MakeLogFont("Arial", 700, true)), nullptr);
   EXPECT_EQ(fonts.FindAliasesForTarget("pfx plain").size(), 1u);

@@ -50,6 +50,13 @@ TEST_F(TrueTypeFontMetricsTest, PrefersACompleteEntryOfTheMachinesCache) {
   EXPECT_EQ(font.GetCharWidth(u' '), 7);
   EXPECT_THAT(font.GetCharsets(), ElementsAre(161, 0));
 
+  TrueTypeFontMetrics deferred(Request("Arial"), TrueTypeFontMetrics::Loading::Deferred);
+  EXPECT_EQ(deferred.GetTextMetrics().tmHeight, 0);
+  ASSERT_TRUE(deferred.Measure());
+  ASSERT_TRUE(deferred.LoadCached());
+  EXPECT_EQ(deferred.GetWidthAt(1), 2);
+  EXPECT_EQ(deferred.GetWidthAt(2), 7);
+
   key.SetBinary("Text Metrics", BytesOf(stored).first(56));
   EXPECT_NEAR(TrueTypeFontMetrics(Request("Arial")).GetTextMetrics().tmHeight, 2400, 1);
 }

@@ -103,7 +103,8 @@ BitField NamedEncodingField(int width, std::string_view name, std::string_view v
     return {width, CharacterBits(blank, 6) + CharacterBits(value, 6)};
   }
   if (names("VAR6")) return VariableSixBitField(value);
-  return {width, {}};
+  // As with any unknown radix, the word is a hexadecimal constant.
+  return {width, HexToBits(name)};
 }
 
 // Fills the fields of a data format from the values, one after the other.

@@ -1,5 +1,6 @@
 #include "gdi/text/geometry/FontObjRef.h"
 
+#include "fonts/Points.h"
 #include "foundation/text/TextFunctions.h"
 #include "gdi/text/geometry/Angles.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 constexpr int32_t kSubpixels = 256;
 constexpr int32_t kUnitXScale = 256;
-constexpr int32_t kPointsPerInch = 72;
 // With the four bits of 28.4 fixed point, this many ems measure one in 1/256 pixel.
 constexpr int32_t kMeasuredEms = 16;
 
