@@ -56,6 +56,9 @@ class extdev final : public prtdev {
   void CreateBoxField(const BoxRecord& box) override;
   void CreateTextField(const TextOutRecord& text) override;
   void CreateImageField(MemoryRaster& raster) override;
+  void CreateBarCodeField(const BarCodeRecordHolder& holder) override;
+  void Create2DBarCodeField(const BarCode2DRecordHolder& holder) override;
+  void CreateRfidField(const RfidRecordHolder& holder) override;
 
  private:
   // What moves with the job at a reset, besides the stream.

@@ -2,6 +2,8 @@
 #include "driver/core/dpl/CacheEngine.h"
 #include "driver/core/dpl/extdev.h"
 #include "driver/core/dpl/graphics/field_cache_image.h"
+#include "driver/core/dpl/records/field_RFID.h"
+#include "driver/core/dpl/records/field_barcode.h"
 #include "driver/core/dpl/records/field_box.h"
 #include "driver/core/dpl/records/field_line.h"
 #include "driver/core/dpl/records/field_text.h"
@@ -32,6 +34,18 @@ void extdev::CreateImageField(MemoryRaster& raster) {
   } else {
     image->AddToPage(*this, image->GetPosition());
   }
+}
+
+void extdev::CreateBarCodeField(const BarCodeRecordHolder& holder) {
+  AddField<field_barcode>(*this, holder);
+}
+
+void extdev::Create2DBarCodeField(const BarCode2DRecordHolder& holder) {
+  AddField<field_barcode>(*this, holder);
+}
+
+void extdev::CreateRfidField(const RfidRecordHolder& holder) {
+  AddField<field_RFID>(*this, holder);
 }
 
 }  // namespace kestrun

@@ -17,10 +17,13 @@ ExtFieldSubString& AsDpl(FieldSubString& piece) { return static_cast<ExtFieldSub
 
 }  // namespace
 
-void ExtFieldSubString::WriteRecordData(extstream& stream) const {
-  if (GetClock()) return WriteEncoded(stream, ConvertClock(*GetClock(), stream.GetDplModel()));
-  WriteEncoded(stream, GetText());
-  WriteIncrement(stream);
+std::string ExtFieldSubString::GetRecordText(const extstream& stream) const {
+  return GetClock() ? ConvertClock(*GetClock(), stream.GetDplModel()) : GetText();
+}
+
+void ExtFieldSubString::WriteRecordData(extstream& stream, std::string_view suffix) const {
+  WriteEncoded(stream, GetRecordText(stream).append(suffix));
+  if (!GetClock()) WriteIncrement(stream);
 }
 
 void ExtFieldSubString::WriteRfidData(extstream& stream) const {
@@ -60,9 +63,16 @@ void ExtFieldData::WriteData(extstream& stream, WritePass pass) {
   if (pass == WritePass::Records || pass == WritePass::RfidData) stream.WriteText(prefix_);
   for (const auto& piece : GetSubStrings()) {
     if (pass == WritePass::Prepare) piece->Parse();
-    if (pass == WritePass::Records) AsDpl(*piece).WriteRecordData(stream);
+    if (pass == WritePass::Records)
+      AsDpl(*piece).WriteRecordData(stream, piece == GetSubStrings().back() ? suffix_ : "");
     if (pass == WritePass::RfidData) AsDpl(*piece).WriteRfidData(stream);
   }
+}
+
+size_t ExtFieldData::GetDataLength(const extstream& stream) const {
+  size_t length = prefix_.size();
+  for (const auto& piece : GetSubStrings()) length += AsDpl(*piece).GetRecordText(stream).size();
+  return length;
 }
 
 }  // namespace kestrun

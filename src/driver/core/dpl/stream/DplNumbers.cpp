@@ -17,6 +17,12 @@ std::string FormatFixedNumber(int32_t value, int width, bool force_sign) {
   return text;
 }
 
+char GetRadixDigit(int32_t value) {
+  constexpr std::string_view kDigits =
+      "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  return kDigits[static_cast<size_t>(std::clamp<int32_t>(value, 0, kDigits.size() - 1))];
+}
+
 int32_t DotsToHundredths(int64_t dots, int32_t dots_per_inch) {
   if (dots_per_inch == 0) return 0;
   return SaturateToInt((dots_per_inch + dots * 100 - 1) / dots_per_inch);

@@ -73,12 +73,6 @@ extstream& extstream::WriteFixedNumber(int32_t value, int width, bool force_sign
   return WriteString(FormatFixedNumber(value, width, force_sign));
 }
 
-void extstream::WriteRadixDigit(int32_t value) {
-  constexpr std::string_view kDigits =
-      "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-  WriteChar(kDigits[static_cast<size_t>(std::clamp<int32_t>(value, 0, kDigits.size() - 1))]);
-}
-
 void extstream::WritePosition(int32_t column, int32_t row) {
   WriteFixedNumber(std::max(AdjustRow(row), 0), 4).WriteFixedNumber(column, 4);
 }

@@ -71,8 +71,7 @@ class extstream : public prtstream {
     return WriteChar(codes_.esc).WriteString(command);
   }
   extstream& WriteFixedNumber(int32_t value, int width, bool force_sign = false);
-  // One of 0-9, A-Z and a-z.
-  void WriteRadixDigit(int32_t value);
+  void WriteRadixDigit(int32_t value) { WriteChar(GetRadixDigit(value)); }
   // The row comes first in the record.
   void WritePosition(int32_t column, int32_t row);
   void WriteNulBytes(int32_t count);
