@@ -41,10 +41,15 @@ const standin::Image& GetPhotograph() {
   return image;
 }
 
+void UseColorAdjustment(BenchPrinter& printer, const ColorAdjustment& adjustment) {
+  constexpr size_t kColorAdjustmentOffset = 1036;
+  printer.JobDevmode().SetPrivate(kColorAdjustmentOffset, adjustment);
+}
+
 void UseErrorDiffusion(BenchPrinter& printer) {
-  constexpr size_t kDitherMethodOffset = 1036;
-  constexpr int16_t kErrorDiffusion = 4;
-  printer.JobDevmode().SetPrivate<int16_t>(kDitherMethodOffset, kErrorDiffusion);
+  ColorAdjustment adjustment;
+  adjustment.method = static_cast<int16_t>(DitherMethod::ErrorDiffusion);
+  UseColorAdjustment(printer, adjustment);
 }
 
 }  // namespace kestrun

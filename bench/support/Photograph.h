@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bench/support/BenchPrinter.h"
+#include "settings/job/color/ColorAdjustment.h"
 
 namespace kestrun {
 
@@ -9,6 +10,8 @@ namespace kestrun {
 // BENCH_PHOTOGRAPH names, or else one made up of soft shapes in all tones, and some grain.
 const standin::Image& GetPhotograph();
 
+// Sets how the printer's jobs are dithered.
+void UseColorAdjustment(BenchPrinter& printer, const ColorAdjustment& adjustment);
 // Makes the printer's jobs dither by error diffusion.
 void UseErrorDiffusion(BenchPrinter& printer);
 
