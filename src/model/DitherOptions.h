@@ -20,6 +20,12 @@ struct DitherOptions {
     const auto number = static_cast<uint32_t>(method);
     return number < kMethodCount && allowed[number];
   }
+  bool IsMethod0Allowed() const { return IsAllowed(DitherMethod::Threshold); }
+  bool IsMethod1Allowed() const { return IsAllowed(DitherMethod::Bayer); }
+  bool IsMethod2Allowed() const { return IsAllowed(DitherMethod::Clustered); }
+  bool IsMethod3Allowed() const { return IsAllowed(DitherMethod::Screen); }
+  bool IsMethod4Allowed() const { return IsAllowed(DitherMethod::ErrorDiffusion); }
+  bool IsMethod5Allowed() const { return IsAllowed(DitherMethod::ColorOutput); }
   DitherMethod GetDefaultMethod() const { return default_method; }
 
   static constexpr uint32_t kMethodCount = 6;

@@ -170,7 +170,7 @@ bool PrinterModel::SupportsDataMatrixFunctionCode6() const {
 
 ColorSetupMode PrinterModel::GetColorSetupMode() const {
   const bool cmyk = GetString("Model", "~Color.SetupUI.Mode").EqualsNoCase("modeCMYK");
-  return cmyk ? ColorSetupMode::CMYK : ColorSetupMode::RGB;
+  return cmyk ? ColorSetupMode::CMYK : ColorSetupMode::CMY;
 }
 
 OStringArray PrinterModel::GetRibbons() const { return GetList("Model", "~Ribbons"); }

@@ -32,7 +32,7 @@ enum class UsageCountSource : uint32_t { Disabled, Printer, Odometer };
 // The queue's setting may hold any other number too.
 enum class CutterType : uint32_t { Rotary, Guillotine };
 
-enum class ColorSetupMode : uint32_t { RGB = 2, CMYK = 3 };
+enum class ColorSetupMode : uint32_t { CMY = 2, CMYK = 3 };
 
 // The font in which text is printed when an application selects none.
 struct DefaultFontDescription {

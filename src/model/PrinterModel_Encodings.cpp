@@ -32,8 +32,9 @@ Rank RankOf(const OString& encoding) {
   const uint16_t code_page = CodePageOf(encoding);
   if (code_page == GetACP()) return Rank::Ansi;
   if (code_page == GetOEMCP()) return Rank::Oem;
-  if (code_page == kWesternOemCodePage && GetOEMCP() == kUnitedStatesOemCodePage)
+  if (code_page == kWesternOemCodePage && GetOEMCP() == kUnitedStatesOemCodePage) {
     return Rank::WesternOem;
+  }
   if (IsSingleByteWindowsCodePage(code_page)) return Rank::Windows;
   if (IsEastAsianCodePage(code_page)) return Rank::EastAsian;
   return code_page != 0 ? Rank::OtherCodePage : Rank::Named;
@@ -103,8 +104,7 @@ OStringArray PrinterModel::CollectEncodingClasses() const {
     if (!name.IsEmpty()) classes.Add(name);
   };
   for (const OString& name : GetFontGroups()) {
-    if (const std::optional<FontGroupInfo> group = GetFontGroup(name))
-      collect(group->encoding_class);
+    if (const auto group = GetFontGroup(name)) collect(group->encoding_class);
   }
   collect(GetTrueTypeEncodingClass());
   collect(GetTrueTypeSymbolEncodingClass());

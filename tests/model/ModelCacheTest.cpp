@@ -70,12 +70,26 @@ TEST_F(ModelCache, AResetRenewsTheMainRecordEvenWithinOneTick) {
   EXPECT_EQ(model.GetCapabilityCopiesLimit(), 0U) << "a record that the model holds stays";
 }
 
-TEST_F(ModelCache, ARecordBuiltWithoutTheMutexIsNotShared) {
+TEST_F(ModelCache, ARecordBuiltWithoutTheMutexHasDefaultSettingsAndIsNotShared) {
+  Registry().SetDword("Settings:Horizontal Offset", 7000);
+  Registry().SetDword("Settings:Printhead/Quantity", 5);
+  UseModel(R"([Model]
+      Stock.Offset.Horizontal=2 mm
+      Stock.Printable.X=10 mm
+      VariablePrinthead=true
+      VariablePrinthead.Quantity.Default=3)");
+  const auto offset_and_width = [] {
+    const std::unique_ptr<PrinterModel> model = CreateModel();
+    return std::pair(model->GetHorizontalOffset().GetMicrometres(),
+                     model->GetPrintableWidth().GetMicrometres());
+  };
+
   Storage::ClearAll();
-  ChooseOtherTables();
   standin::FailAlways("WaitForSingleObject");
-  EXPECT_EQ(CreateModel()->GetResolutionX(), 600);
-  EXPECT_EQ(Storage::GetSize("Labels:PrinterModelData"), 0U);
+  EXPECT_EQ(offset_and_width(), std::pair(2000, 30000));
+  EXPECT_FALSE(CreateModel()->IsModelDataCacheEnabled());
+  standin::StopFailing();
+  EXPECT_EQ(offset_and_width(), std::pair(7000, 50000));
 }
 
 TEST_F(ModelCache, ThreadsGetWholeRecordsWhileAnotherEmptiesIt) {

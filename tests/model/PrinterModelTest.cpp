@@ -40,8 +40,8 @@ TEST_F(PrinterModelTest, AnswersItsDefaults) {
   EXPECT_THAT((std::array{font.size, font.quarter_inch_x, font.quarter_inch_y}),
               ElementsAre(12, 50, 75));
   EXPECT_EQ(model.GetDefaultFontName(DefaultFontKind{2}), "");
-  EXPECT_TRUE(model.GetDitherOptions().IsAllowed(DitherMethod::ErrorDiffusion));
-  EXPECT_FALSE(model.GetDitherOptions().IsAllowed(DitherMethod::ColorOutput));
+  EXPECT_TRUE(model.GetDitherOptions().IsMethod4Allowed());
+  EXPECT_FALSE(model.GetDitherOptions().IsMethod5Allowed());
 }
 
 TEST_F(PrinterModelTest, TheCutterSettingCountsOnlyWithBothCutters) {

@@ -1,4 +1,3 @@
-#include "model/PrinterModel.h"
 #include "model/builders/RecordBuilders.h"
 #include "model/builders/SymbologyCapabilities.h"
 
@@ -93,12 +92,11 @@ void ReadMethod(PrinterModelData& data, CapabilitiesData& record) {
 }
 
 void ReadSymbologies(PrinterModelData& data, const PrinterModel& model, CapabilitiesData& record) {
+  data.SelectSection(ModelDatabaseSection::BarCode);
   for (uint16_t number = 0; number < kBarCodeSymbologyCount; ++number) {
     const auto symbology = static_cast<BarCodeSymbology>(number);
-    // Selected each time, because the model may look at another section while it adjusts an entry.
-    data.SelectSection(ModelDatabaseSection::BarCode);
     record.symbologies[number] = SymbologyCapabilities::Read(data, symbology);
-    model.AdjustSymbologyCapabilities(record.symbologies[number], symbology);
+    data.AdjustSymbologyEntry(model, record.symbologies[number], symbology);
   }
 }
 

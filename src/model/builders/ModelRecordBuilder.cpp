@@ -73,14 +73,6 @@ uint16_t LimitCount(int32_t count) {
       std::min<uint32_t>(static_cast<uint32_t>(count), ModelRecord::kNoLimit));
 }
 
-ModelRecord::AdjustableLength ReadAdjustableLength(PrinterModelData& data, const char* key,
-                                                   const char* setting) {
-  const OMeasure model = data.GetLength(key);
-  const uint32_t micrometres =
-      data.GetRegistry().GetDword(setting, static_cast<uint32_t>(model.GetMicrometres()));
-  return {OMeasure::FromMicrometres(static_cast<int32_t>(micrometres)), model};
-}
-
 void ReadStock(PrinterModelData& data, ModelRecord& record) {
   record.minimum_stock_width = data.GetLength("Stock.Minimum.X");
   record.minimum_stock_length = data.GetLength("Stock.Minimum.Y");
@@ -103,20 +95,13 @@ void ReadStock(PrinterModelData& data, ModelRecord& record) {
 
 void ReadMargins(PrinterModelData& data, ModelRecord& record) {
   record.has_unprintable_margins = data.GetBool("Stock.UnprintableMargin");
-  record.unprintable_width =
-      ReadAdjustableLength(data, "Stock.UnprintableWidth", "Settings:Unprintable Width");
-  record.unprintable_left =
-      ReadAdjustableLength(data, "Stock.UnprintableMargin.Left", "Settings:Unprintable Left");
-  record.unprintable_right =
-      ReadAdjustableLength(data, "Stock.UnprintableMargin.Right", "Settings:Unprintable Right");
-  record.unprintable_top =
-      ReadAdjustableLength(data, "Stock.UnprintableMargin.Top", "Settings:Unprintable Top");
-  record.unprintable_bottom =
-      ReadAdjustableLength(data, "Stock.UnprintableMargin.Bottom", "Settings:Unprintable Bottom");
-  record.horizontal_offset =
-      ReadAdjustableLength(data, "Stock.Offset.Horizontal", "Settings:Horizontal Offset");
-  record.vertical_offset =
-      ReadAdjustableLength(data, "Stock.Offset.Vertical", "Settings:Vertical Offset");
+  record.unprintable_width.model = data.GetLength("Stock.UnprintableWidth");
+  record.unprintable_left.model = data.GetLength("Stock.UnprintableMargin.Left");
+  record.unprintable_right.model = data.GetLength("Stock.UnprintableMargin.Right");
+  record.unprintable_top.model = data.GetLength("Stock.UnprintableMargin.Top");
+  record.unprintable_bottom.model = data.GetLength("Stock.UnprintableMargin.Bottom");
+  record.horizontal_offset.model = data.GetLength("Stock.Offset.Horizontal");
+  record.vertical_offset.model = data.GetLength("Stock.Offset.Vertical");
 }
 
 void ReadColor(PrinterModelData& data, ModelRecord& record) {
@@ -127,8 +112,9 @@ void ReadColor(PrinterModelData& data, ModelRecord& record) {
       data.GetListFlags<ColorMode>("Color.Process", {{"CMY", ProcessCMY}, {"CMYK", ProcessCMYK}}) |
       data.GetListFlags<ColorMode>("Color.Spectrum",
                                    {{"16", Spectrum16}, {"24", Spectrum24}, {"32", Spectrum32}});
-  if (data.GetString("Color.DefaultState").EqualsNoCase("Color"))
+  if (data.GetString("Color.DefaultState").EqualsNoCase("Color")) {
     record.default_color = DefaultColor::Color;
+  }
 }
 
 void ReadDuplex(PrinterModelData& data, ModelRecord& record) {
@@ -203,8 +189,6 @@ void ReadDrawing(PrinterModelData& data, ModelRecord& record) {
   // Unlike the key above, this one counts quarter turns.
   record.model_default_orientation =
       static_cast<uint8_t>(data.GetInt("Transform.Orientation.Default"));
-  record.default_orientation =
-      data.GetRegistry().GetBool("Settings:Default Orientation", record.model_default_orientation);
   record.flip_180 = data.GetBool("Transform.Flip180");
   record.map_resolution = static_cast<uint16_t>(data.GetInt("Transform.MapResolution"));
 
@@ -309,7 +293,7 @@ void ReadManufacturer(PrinterModelData& data, ModelRecord& record) {
 
 }  // namespace
 
-ModelRecord BuildModelRecord(PrinterModelData& data) {
+ModelRecord BuildModelRecord(PrinterModelData& data, const PrinterRegistry* settings) {
   ModelRecord record;
   ReadModel(data, record);
   const OStringArray available_x = data.GetList("Resolution.Variable.X.Available");
@@ -318,7 +302,7 @@ ModelRecord BuildModelRecord(PrinterModelData& data) {
   ReadMaintenance(data, record);
   ReadMethod(data, record);
   ReadFont(data, record);
-  ApplyPrinterSettings(record, data.GetRegistry(), available_x);
+  ApplyPrinterSettings(record, settings, available_x);
   ReadManufacturer(data, record);
   return record;
 }

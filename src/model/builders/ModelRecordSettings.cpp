@@ -7,6 +7,28 @@
 namespace kestrun {
 namespace {
 
+// A registry in which every value is absent.
+class EmptyRegistry : public ORegistry {
+ public:
+  RegistryKey OpenKey(const OString&, bool) const override { return {}; }
+};
+
+void ApplyAdjustments(ModelRecord& record, const ORegistry& registry) {
+  const auto adjust = [&registry](ModelRecord::AdjustableLength& length, const char* path) {
+    const auto fallback = static_cast<uint32_t>(length.model.GetMicrometres());
+    length.in_effect.SetMicrometres(static_cast<int32_t>(registry.GetDword(path, fallback)));
+  };
+  adjust(record.unprintable_width, "Settings:Unprintable Width");
+  adjust(record.unprintable_left, "Settings:Unprintable Left");
+  adjust(record.unprintable_right, "Settings:Unprintable Right");
+  adjust(record.unprintable_top, "Settings:Unprintable Top");
+  adjust(record.unprintable_bottom, "Settings:Unprintable Bottom");
+  adjust(record.horizontal_offset, "Settings:Horizontal Offset");
+  adjust(record.vertical_offset, "Settings:Vertical Offset");
+  record.default_orientation =
+      registry.GetBool("Settings:Default Orientation", record.model_default_orientation);
+}
+
 // Makes (x, y) the printer's only resolution, unless it is the first already. A 0, which is what an
 // absent setting reads as, leaves that axis alone: lengths are divided by these numbers.
 void ReplaceResolution(ModelRecord& record, uint16_t x, uint16_t y) {
@@ -26,7 +48,7 @@ void ApplySpecifications(ModelRecord& record, const DriverSettings& settings) {
                     static_cast<uint16_t>(settings.GetSpecificationsYResolution()));
 }
 
-void ApplyPrinthead(ModelRecord& record, const PrinterRegistry& registry) {
+void ApplyPrinthead(ModelRecord& record, const ORegistry& registry) {
   const auto default_width =
       static_cast<uint32_t>(record.printhead_base_width.default_value.GetMicrometres());
   const uint64_t base_width =
@@ -47,7 +69,7 @@ void ApplyPrinthead(ModelRecord& record, const PrinterRegistry& registry) {
       static_cast<uint16_t>(registry.GetDword("Settings:Printhead/Vertical Resolution", 0)));
 }
 
-void ApplyVariableResolution(ModelRecord& record, const PrinterRegistry& registry,
+void ApplyVariableResolution(ModelRecord& record, const ORegistry& registry,
                              const OStringArray& available_x) {
   // Until the user chooses, the dots are square.
   const uint32_t wanted =
@@ -61,18 +83,22 @@ void ApplyVariableResolution(ModelRecord& record, const PrinterRegistry& registr
 
 }  // namespace
 
-void ApplyPrinterSettings(ModelRecord& record, const PrinterRegistry& registry,
+void ApplyPrinterSettings(ModelRecord& record, const PrinterRegistry* settings,
                           const OStringArray& available_x) {
-  const DriverSettings settings(registry);
-  if (settings.GetSpecificationsOverride()) ApplySpecifications(record, settings);
+  if (settings) {
+    const DriverSettings overrides(*settings);
+    if (overrides.GetSpecificationsOverride()) ApplySpecifications(record, overrides);
+    if (overrides.GetDisableCopiesLimit()) record.copies_limit = ModelRecord::kNoLimit;
+  }
 
+  const EmptyRegistry empty;
+  const ORegistry& registry = settings ? static_cast<const ORegistry&>(*settings) : empty;
+  ApplyAdjustments(record, registry);
   if (record.variable_printhead) {
     ApplyPrinthead(record, registry);
   } else if (record.variable_x_resolution) {
     ApplyVariableResolution(record, registry, available_x);
   }
-
-  if (settings.GetDisableCopiesLimit()) record.copies_limit = ModelRecord::kNoLimit;
 }
 
 }  // namespace kestrun

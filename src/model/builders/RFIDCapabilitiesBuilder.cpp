@@ -173,10 +173,9 @@ void ReadTagTypes(PrinterModelData& data, const FamilyTraits& traits, RFIDCapabi
 
   for (const OString& name : data.GetList(OString(traits.name) + ".Types")) {
     for (const ListedType& listed : kListedTypes) {
-      if (listed.family != traits.family) continue;
-      if (traits.type_case == LetterCase::Match ? name != listed.name
-                                                : !name.EqualsNoCase(listed.name))
-        continue;
+      const bool named = traits.type_case == LetterCase::Match ? name == listed.name
+                                                               : name.EqualsNoCase(listed.name);
+      if (listed.family != traits.family || !named) continue;
       AddTagType(record, entry, listed.type);
       if (entry.writable_segments.IsEmpty()) entry.writable_segments = listed.writable;
     }

@@ -7,7 +7,8 @@ namespace kestrun {
 // Each of these reads one record from the model database and the queue's settings, and leaves
 // `data` on a section of its own choice. All but the first need the main record to be loaded.
 
-ModelRecord BuildModelRecord(PrinterModelData& data);
+// With null for `settings`, each of the queue's adjustments takes its default.
+ModelRecord BuildModelRecord(PrinterModelData& data, const PrinterRegistry* settings);
 DriverInfo BuildDriverInfo(PrinterModelData& data);
 ManufacturerInfo BuildManufacturerInfo(const PrinterModelData& data);
 CapabilitiesData BuildCapabilities(PrinterModelData& data, const PrinterModel& model);
@@ -18,7 +19,7 @@ MagStripeCapabilities BuildMagStripeCapabilities(PrinterModelData& data);
 
 // Puts the user's own figures, and those of a printhead that can be changed, in place of the
 // model's. `available_x` are the horizontal resolutions that the printer can be switched to.
-void ApplyPrinterSettings(ModelRecord& record, const PrinterRegistry& registry,
+void ApplyPrinterSettings(ModelRecord& record, const PrinterRegistry* settings,
                           const OStringArray& available_x);
 
 }  // namespace kestrun

@@ -107,8 +107,9 @@ TemplateCapabilities BuildTemplateCapabilities(PrinterModelData& data) {
   const OString pattern =
       CutToBytes(data.GetString("TemplateExport.FormatName.Pattern"), kLongestPattern);
   // The size counts the pattern even when there is no export, and its bytes stay zero.
-  if (!pattern.IsEmpty())
+  if (!pattern.IsEmpty()) {
     header.total_size = static_cast<uint16_t>(sizeof header + pattern.Narrow().size() + 1);
+  }
 
   TemplateCapabilities record = {Bytes(header.total_size)};
   if (data.GetBool("TemplateExport")) {

@@ -89,12 +89,14 @@ void SymbologyCapabilities::ReadHumanReadable() {
   ReadHumanReadableFlags(
       "HR.Alignment",
       {{"Left", AlignLeft}, {"Right", AlignRight}, {"Center", AlignCenter}, {"Bar", AlignBar}});
-  if (HasCheckDigitText())
+  if (HasCheckDigitText()) {
     ReadHumanReadableFlags("HR.CheckDigit", {{"Show", ShowCheckDigit}, {"Hide", HideCheckDigit}});
+  }
   ReadHumanReadableFlags("HR.StartStop", {{"Show", ShowStartStop}, {"Hide", HideStartStop}});
   entry_.human_readable.Set(FontSelect, GetBool("HR.Font.Select"));
-  if (!GetString("HR.Font.Name").IsEmpty())
+  if (!GetString("HR.Font.Name").IsEmpty()) {
     entry_.human_readable_font = data_.GetFontEntry(MakeKey("HR.Font"));
+  }
 }
 
 void SymbologyCapabilities::ReadFamily() {
@@ -106,8 +108,8 @@ void SymbologyCapabilities::ReadFamily() {
     case Code128: return ReadCode128();
     case Codabar: return ReadCodabar();
     case Interleaved2of5: return ReadInterleaved2of5();
-    case MSI:
-    case Industrial25: return ReadCheckDigit();
+    case MSI: return ReadMSI();
+    case Industrial25: return ReadIndustrial25();
     case UPCA:
     case UPCE:
     case EAN13:

@@ -20,6 +20,7 @@ class SymbologyCapabilities {
   bool HasRatio() const;
   bool HasHumanReadable() const;
   bool HasCheckDigitText() const;
+  bool IsUPCE() const { return symbology_ == BarCodeSymbology::UPCE; }
 
   // False when the model does not offer the symbology.
   bool ReadCommon();
@@ -32,7 +33,8 @@ class SymbologyCapabilities {
   void ReadCode128();
   void ReadCodabar();
   void ReadInterleaved2of5();
-  void ReadCheckDigit();
+  void ReadMSI();
+  void ReadIndustrial25();
   void ReadUPCEAN();
   void ReadSplitDigits();
   void ReadSupplemental();
@@ -51,7 +53,8 @@ class SymbologyCapabilities {
   void ReadTelepen();
   void ReadPlanet();
 
-  OString MakeKey(const OString& key) const { return name_ + '.' + key; }
+  const OString& GetPrefix() const { return name_; }
+  OString MakeKey(const OString& key) const { return GetPrefix() + '.' + key; }
   bool GetBool(const OString& key, bool fallback = false) {
     return data_.GetBool(MakeKey(key), fallback);
   }

@@ -59,15 +59,16 @@ void SymbologyCapabilities::ReadInterleaved2of5() {
   entry_.options.Set(Interleaved2of5Option::NoBearerBars, !GetBool("BearerBars.Allowed", true));
 }
 
-void SymbologyCapabilities::ReadCheckDigit() {
+void SymbologyCapabilities::ReadMSI() {
   entry_.options.Set(CheckDigitOption::Required, GetBool("CheckDigit.Required"));
 }
+
+void SymbologyCapabilities::ReadIndustrial25() { ReadMSI(); }
 
 void SymbologyCapabilities::ReadUPCEAN() {
   using enum UPCEANOption;
   entry_.options.Set(CheckDigitRequired, GetBool("CheckDigit.Required"));
-  entry_.options.Set(NumberSystem1,
-                     symbology_ == BarCodeSymbology::UPCE && ListHas("NumberSystem", "1"));
+  entry_.options.Set(NumberSystem1, IsUPCE() && ListHas("NumberSystem", "1"));
   entry_.options.Set(GuardBarVariable, GetBool("GuardBar.Variable"));
   entry_.options.Set(GuardBarWithoutHumanReadable, GetBool("GuardBar.WithoutHR"));
   ReadSplitDigits();
@@ -81,10 +82,9 @@ void SymbologyCapabilities::ReadSplitDigits() {
   } else if (symbology_ == BarCodeSymbology::EAN13) {
     layouts.Set({SplitDigits, FullSplitDigits});
   } else {
-    const bool upc_e = symbology_ == BarCodeSymbology::UPCE;
     ReadHumanReadableFlags("SplitDigit", {{"Full", FullSplitDigits}, {"Small", SmallSplitDigits}});
-    layouts.Set(SplitDigits, upc_e || layouts.HasAny({FullSplitDigits, SmallSplitDigits}));
-    layouts.Set(UnsplitDigits, !upc_e && ListHas("SplitDigit", "None"));
+    layouts.Set(SplitDigits, IsUPCE() || layouts.HasAny({FullSplitDigits, SmallSplitDigits}));
+    layouts.Set(UnsplitDigits, !IsUPCE() && ListHas("SplitDigit", "None"));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/resources/OResourceCache.h"
 #include "foundation/system/SystemInfo.h"
+#include "model/PrinterModel.h"
 #include "model/database/FixedText.h"
 #include "settings/printer/PrinterInfo.h"
 
@@ -120,6 +121,12 @@ FontEntry PrinterModelData::GetFontEntry(const OString& stem) {
   font.size = static_cast<uint16_t>(GetInt(stem + ".Size"));
   font.weight = static_cast<uint16_t>(GetInt(stem + ".Weight", kNormalFontWeight));
   return font;
+}
+
+void PrinterModelData::AdjustSymbologyEntry(const PrinterModel& model, SymbologyEntry& entry,
+                                            BarCodeSymbology symbology) {
+  model.AdjustSymbologyCapabilities(entry, symbology);
+  SelectSection(ModelDatabaseSection::BarCode);
 }
 
 OString PrinterModelData::GetEncodingValue(const OString& key) {

@@ -94,6 +94,11 @@ class PrinterModelData {
   // The printer font that the keys `stem`.Name, `stem`.Size and `stem`.Weight describe.
   FontEntry GetFontEntry(const OString& stem);
 
+  // Lets the model correct an entry that was just read, and returns to the "BarCode" table, as the
+  // model may look at others meanwhile.
+  void AdjustSymbologyEntry(const PrinterModel& model, SymbologyEntry& entry,
+                            BarCodeSymbology symbology);
+
   // A value of the encodings table. The queue's registry keeps it as it was first read.
   OString GetEncodingValue(const OString& key);
 
@@ -115,7 +120,6 @@ class PrinterModelData {
   void SelectTable(const OString& key);
   OString ResolveKey(const OString& key);
   OString ReadEncodingValue(const OString& key);
-  void RebuildModelRecord();
 
   template <typename Record, typename Build>
   const Record& GetOrBuild(std::optional<Record>& held, const char* name, Build build);

@@ -36,28 +36,20 @@ void PrinterModelData::LoadModelRecord() {
   encoding_values_.RemoveAll();
   const OAutoLock settings_lock(registry_.GetMutex());
   const uint32_t stamp = registry_.GetDword(kStampPath, 0);
-  {
-    const PrinterModelDataStorage::Lock lock;
-    PrinterModelDataStorage::SetVersion(stamp);
-    cache_enabled_ = registry_.GetBool("Settings:Cache Model Data", true);
-    if (!cache_enabled_) PrinterModelDataStorage::ClearAll();
+  const PrinterModelDataStorage::Lock lock;
+  PrinterModelDataStorage::SetVersion(stamp);
+  cache_enabled_ = registry_.GetBool("Settings:Cache Model Data", true);
+  if (!cache_enabled_) PrinterModelDataStorage::ClearAll();
 
-    const OString key = MakeStorageKey(":PrinterModelData");
-    if (PrinterModelDataStorage::Get(key, WritableBytesOf(record_))) return;
-    if (settings_lock.IsLocked()) {
-      RebuildModelRecord();
-      if (cache_enabled_) Store(key, record_);
-      return;
-    }
-  }
-  // Without the mutex the settings may be half written, so the record is this model's alone. The
-  // build asks for the mutex again, which must not happen inside the cache's lock.
-  RebuildModelRecord();
-}
+  const OString key = MakeStorageKey(":PrinterModelData");
+  if (PrinterModelDataStorage::Get(key, WritableBytesOf(record_))) return;
 
-void PrinterModelData::RebuildModelRecord() {
+  // Without the mutex the settings may be half written. They are then left at their defaults, and
+  // neither the record nor anything derived from it is shared.
+  if (!settings_lock.IsLocked()) cache_enabled_ = false;
   model_path_.Clear();
-  record_ = BuildModelRecord(*this);
+  record_ = BuildModelRecord(*this, settings_lock.IsLocked() ? &registry_ : nullptr);
+  if (cache_enabled_) Store(key, record_);
 }
 
 template <typename Record, typename Build>

@@ -17,8 +17,9 @@ bool Stock::Load(const PrinterRegistry& registry, const OString& prefix) {
   const OString name = registry.GetString(prefix + "Name");
   if (name.IsEmpty()) return false;
   SetName(name);
-  if (const OString preset = registry.GetString(prefix + "Preset"); !preset.IsEmpty())
+  if (const OString preset = registry.GetString(prefix + "Preset"); !preset.IsEmpty()) {
     preset_ = preset;
+  }
 
   StockRecord record;
   if (registry.GetBinary(prefix + "Data", WritableBytesOf(record)) != sizeof record) return false;

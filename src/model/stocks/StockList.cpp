@@ -38,8 +38,9 @@ int32_t SignedPaperCode(const Stock& stock) { return static_cast<int16_t>(stock.
 
 void StockList::SetModel(const PrinterModel& model, std::optional<StockSource> source) {
   const DriverSettings settings(model.GetPrinterRegistry());
-  if (!source)
+  if (!source) {
     source = settings.GetDisableSharedPaperSize() ? StockSource::Printer : StockSource::Shared;
+  }
   user_sizes_disabled_ = settings.GetDisableUserDefinedPaperSize();
   source_ = *source;
   model_ = &model;
@@ -54,7 +55,7 @@ void StockList::Load(std::optional<StockSource> source) {
   LoadStoredStocks();
   LoadPredefinedStocks();
   Sort();
-  checksum_ = GetChecksum(0);
+  ComputeChecksum();
 }
 
 void StockList::LoadUserForm() {
@@ -85,9 +86,9 @@ std::unique_ptr<Stock> StockList::CreateDefaultUserStock() const {
 void StockList::LoadStoredStocks() {
   if (loaded_.stored_stocks) return;
   PrinterRegistry registry = model_->GetPrinterRegistry();
-  // Should the wait time out, a stock caught half written is still better than the wrong label
-  // size.
   const OAutoLock lock(registry.GetMutex());
+  // Whoever holds the mutex may be writing the stocks. The next search tries again.
+  if (!lock.IsLocked()) return;
   LoadNumberedForms(registry, source_ == StockSource::Printer ? "PAPERSIZES:" : "Stock:");
   LoadNumberedForms(registry, "Stock:" + model_->GetMakerTag());
   loaded_.stored_stocks = true;
@@ -96,8 +97,9 @@ void StockList::LoadStoredStocks() {
 void StockList::LoadNumberedForms(PrinterRegistry& registry, const OString& base_path) {
   registry.SetBasePath(base_path);
   const uint32_t total = registry.GetDword("Total", 0);
-  for (uint32_t index = 0; index < total; ++index)
+  for (uint32_t index = 0; index < total; ++index) {
     LoadStock(registry, Stock::MakeFormPrefix(index + 1));
+  }
 }
 
 bool StockList::LoadStock(const PrinterRegistry& registry, const OString& prefix) {

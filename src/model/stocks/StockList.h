@@ -29,7 +29,8 @@ class StockList : public ONamedList_T<Stock> {
   void Load(std::optional<StockSource> source = {});
   // Orders by name, drops duplicates and makes the paper codes distinct.
   void Sort();
-  // The checksum of the list as Load left it.
+  // Load ends with this. It notes the checksum of the list as it now stands.
+  void ComputeChecksum() { checksum_ = GetChecksum(0); }
   uint32_t GetLoadedChecksum() const { return checksum_; }
 
   // Those of the loaded stocks that the model can print on.

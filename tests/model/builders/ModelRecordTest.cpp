@@ -135,6 +135,33 @@ TEST_F(MainRecord, SettingsOfTheRightSizeReplaceMarginsAndOffsets) {
   EXPECT_EQ(model.GetDefaultOrientationSetting(), 3);
 }
 
+TEST_F(MainRecord, EachMarginHasItsOwnKeyAndSetting) {
+  const auto margins = [this] {
+    const PrinterModel& model = Model();
+    return std::array{model.GetUnprintableWidth(), model.GetUnprintableLeft(),
+                      model.GetUnprintableRight(), model.GetUnprintableTop(),
+                      model.GetUnprintableBottom()};
+  };
+  const auto counting_from = [](int32_t first) {
+    return ElementsAre(Millimetres(first), Millimetres(first + 1), Millimetres(first + 2),
+                       Millimetres(first + 3), Millimetres(first + 4));
+  };
+  UseModel(R"([Model]
+      Stock.UnprintableWidth=1 mm
+      Stock.UnprintableMargin.Left=2 mm
+      Stock.UnprintableMargin.Right=3 mm
+      Stock.UnprintableMargin.Top=4 mm
+      Stock.UnprintableMargin.Bottom=5 mm)");
+  EXPECT_THAT(margins(), counting_from(1));
+
+  uint32_t micrometres = 10000;
+  for (const OString name : {"Width", "Left", "Right", "Top", "Bottom"}) {
+    Registry().SetDword("Settings:Unprintable " + name, micrometres += 1000);
+  }
+  ReloadModel();
+  EXPECT_THAT(margins(), counting_from(11));
+}
+
 TEST_F(MainRecord, TheUsersSpecificationsReplaceTheModelsButNeverWithNoResolution) {
   Registry().SetBool("Settings:Specifications/Override", true);
   Registry().SetDword("Settings:Specifications/Printable Width", 50000);
@@ -178,12 +205,14 @@ TEST_F(MainRecord, AVariablePrintheadSetsWidthsAndResolution) {
 TEST_F(MainRecord, AVariableResolutionIsTakenOnlyFromThoseAvailable) {
   UseModel(
       "[Model]\nResolution=600x300\nResolution.Variable.X=true\nResolution.Variable.X.Available="
-      "150,300");
+      "0,150,300");
   EXPECT_EQ(Model().GetResolutionX(), 300);
   Registry().SetDword("Settings:Variable Resolution/X", 150);
   EXPECT_EQ(ReloadModel().GetResolutionX(), 150);
-  Registry().SetDword("Settings:Variable Resolution/X", 200);
-  EXPECT_EQ(ReloadModel().GetResolutionX(), 600);
+  for (const uint32_t unusable : {200, 0}) {
+    Registry().SetDword("Settings:Variable Resolution/X", unusable);
+    EXPECT_EQ(ReloadModel().GetResolutionX(), 600) << unusable;
+  }
 }
 
 TEST_F(MainRecord, NamesAreCutByBytesBetweenCharacters) {

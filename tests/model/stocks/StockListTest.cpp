@@ -176,6 +176,15 @@ TEST_F(Stocks, ADevmodeSelectsByCodeOrElseByName) {
   EXPECT_EQ(Select(DM_PAPERSIZE, 301)->GetName(), "USER");
 }
 
+TEST_F(Stocks, StoredOnesAreReadOnlyUnderTheMutex) {
+  AddForm("A", Record(50000, 60000, 300));
+  StockList list(Model());
+  standin::FailAlways("WaitForSingleObject");
+  EXPECT_EQ(list.FindByPaperCode(300), nullptr);
+  standin::StopFailing();
+  EXPECT_NE(list.FindByPaperCode(300), nullptr);
+}
+
 TEST_F(Stocks, ACustomSizeIncludesTheLinerAndStaysWithinTheModelsLimits) {
   const auto size = [this](int16_t width, int16_t length) {
     const Stock stock = Select(0, 0, width, length).value();

@@ -51,10 +51,15 @@ RibbonCode RibbonType::FromName(const OString& name) {
 
 std::vector<RibbonCode> RibbonType::ParseList(const OStringArray& names) {
   std::vector<RibbonCode> codes;
+  AppendCodes(codes, names);
+  return codes;
+}
+
+void RibbonType::AppendCodes(std::vector<RibbonCode>& codes, const OStringArray& names) {
+  codes.clear();
   for (const OString& name : names) {
     if (const RibbonCode code = FromName(name); code != RibbonCode::Unknown) codes.push_back(code);
   }
-  return codes;
 }
 
 bool RibbonType::ListContains(const std::vector<RibbonCode>& codes, RibbonCode code) {

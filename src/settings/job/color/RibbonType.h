@@ -49,6 +49,8 @@ class RibbonType {
   static RibbonCode FromName(const OString& name);
   // Leaves out the names that are unknown.
   static std::vector<RibbonCode> ParseList(const OStringArray& names);
+  // The same into `codes`, which is emptied first.
+  static void AppendCodes(std::vector<RibbonCode>& codes, const OStringArray& names);
   static bool ListContains(const std::vector<RibbonCode>& codes, RibbonCode code);
 };
 
