@@ -68,7 +68,8 @@ TEST_F(LabelprintProgram, TheShippingLabelIsMadeOfThePrintersOwnObjects) {
        {"12[0-9]+ORDER: 58213", "19[0-9SP]+BOISE ID 83702", "1X[0-9]+B[0-9]+", "1X[0-9]+L[0-9]+"}) {
     EXPECT_THAT(label, ::testing::ContainsRegex(std::string("\n") + record + "\n"));
   }
-  EXPECT_THAT(label, ::testing::EndsWith("\nQ0001\nE\n"));
+  // The logo is deleted from the printer once the label has it.
+  EXPECT_THAT(label, ::testing::EndsWith("gfx0\nQ0001\nE\n<STX>xCGgfx0\n"));
 }
 
 TEST_F(LabelprintProgram, ACrashInTheDriverFailsTheJobButTheRestIsPrinted) {
