@@ -73,7 +73,7 @@ TEST_F(LabelprintProgram, TheShippingLabelIsMadeOfThePrintersOwnObjects) {
 }
 
 TEST_F(LabelprintProgram, ACrashInTheDriverFailsTheJobButTheRestIsPrinted) {
-  EXPECT_EQ(PrintText(R"(setting "Settings/Fonts" "Utility:: Driver Commands" hex 01
+  EXPECT_EQ(PrintText(R"(setting "Settings/Fonts" "Utility: Driver Commands" hex 01
                          doc
                          page
                          font "Sample-Driver Command" 20

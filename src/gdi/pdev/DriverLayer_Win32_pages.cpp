@@ -88,15 +88,15 @@ void DriverLayer_Win32::SendPage(SURFOBJ& surface) {
     device.DropPage();
     return;
   }
-  device.EndPage();
   try {
+    device.EndPage();
     AddPageImages(*this, surface);
+    device.SendPage();
   } catch (...) {
-    // What is left of the page would come out on the next label.
+    // What was drawn on a page that has failed must not come out on the next one.
     device.DropPage();
     throw;
   }
-  device.SendPage();
   device.GetStream().Flush();
   if (device.IsQuantityUnlimited()) device.StopAfterFirstPage();
 }

@@ -117,6 +117,17 @@ TEST_F(Document, EachCrashCommandFailsOneCallAndTheNextDocumentPrints) {
   }
 }
 
+TEST_F(Document, NothingOfAFailedPageComesOutOnTheNext) {
+  Model();
+  Registry().SetBool("Settings:Fonts/Utility:: Driver Commands", true);
+  const Lines rule = Records(PrintRule());
+  Page().DrawLine({10, 400}, {300, 400});
+  Dc().SelectFont(standin::MakeLogFont(TEXT("Sample-Driver Command"), 20));
+  Dc().TextOut({50, 50}, TEXT("CRASH BANG"));
+  EXPECT_FALSE(Dc().EndPage());
+  EXPECT_EQ(Records(PrintRule()), rule);
+}
+
 TEST_F(Document, NoFailingSystemCallLeaksOrSpoilsTheNextJob) {
   const std::string drawing = std::string(kRule) + "\nfont \"Sample Font 2\" 20\ntext 50 50 \"A\"";
   const std::string label = PlayPage(drawing).stream;
