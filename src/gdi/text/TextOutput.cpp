@@ -32,8 +32,6 @@ LOGFONTW MakeFontRequest(const FontObjRef& font) {
   request.lfHeight = -font.GetHeight();
   request.lfWidth = font.GetWidth();
   request.lfEscapement = font.GetEscapement();
-  const WideView face_name = TextOf(request.lfFaceName);
-  if (FontManager::EndsWithAsterisk(face_name)) request.lfFaceName[face_name.size() - 1] = 0;
   return request;
 }
 
@@ -43,8 +41,14 @@ bool OutputCharacters(DriverLayer_Win32& pdev, TextCall& call, PrinterFont font)
   if (TakePrinterData(device, call, string)) return true;
 
   if (device.IsPrinterFontName(call.font.GetMetrics().GetFamilyName())) {
-    const LOGFONTW request = MakeFontRequest(call.font);
+    const LOGFONTW named = MakeFontRequest(call.font);
+    const LOGFONTW request = WithoutAsterisk(named);
     font.downloaded = device.ChooseDownloadedFont(request, string.GetText());
+    // A downloaded font that is listed as a device font has no other way to the printer, so by that
+    // name it serves even where the settings keep it from replacing its screen font.
+    if (!font.downloaded && call.font.IsDeviceFont()) {
+      font.downloaded = device.ChooseDownloadedFont(named, string.GetText());
+    }
     if (FontMetrics* alias_target = string.FindDeviceFont(request.lfFaceName)) {
       font.metrics = alias_target;
     } else if (!font.downloaded && string.DrawToDeviceDC(request.lfFaceName)) {

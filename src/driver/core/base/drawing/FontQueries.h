@@ -6,6 +6,7 @@
 
 #include "foundation/containers/Flags.h"
 #include "foundation/text/OString.h"
+#include "platform/Gdi.h"
 
 namespace kestrun {
 
@@ -51,5 +52,8 @@ static_assert(offsetof(FontAnswer, width) == 12 && offsetof(FontAnswer, scale) =
 
 // GDI offers the characters of a symbol font at U+F000 and up; the printer wants their bytes.
 WideString MapSymbolPrivateUseToLowByte(WideView text);
+
+// A downloaded font is listed as a printer font under its screen font's name and an asterisk.
+LOGFONTW WithoutAsterisk(LOGFONTW request);
 
 }  // namespace kestrun

@@ -121,6 +121,12 @@ WideString MapSymbolPrivateUseToLowByte(WideView text) {
   return mapped;
 }
 
+LOGFONTW WithoutAsterisk(LOGFONTW request) {
+  const WideView face_name = TextOf(request.lfFaceName);
+  if (FontManager::EndsWithAsterisk(face_name)) request.lfFaceName[face_name.size() - 1] = 0;
+  return request;
+}
+
 bool prtdev::IsPrinterFontName(const OString& face_name) {
   return FontManager::EndsWithAsterisk(face_name) ||
          GetDownloadedFontManager().ContainsFaceName(face_name) ||
@@ -134,7 +140,10 @@ bool prtdev::CanServeFontRequest(const LOGFONTW& request) {
 
 std::optional<DownloadedFontChoice> prtdev::ChooseDownloadedFont(const LOGFONTW& request,
                                                                  WideView text) {
-  const FontList matches = FindDownloadedFonts(*this, request);
+  FontList matches = FindDownloadedFonts(*this, request);
+  if (matches.empty() && FontManager::EndsWithAsterisk(request.lfFaceName)) {
+    matches = GetDownloadedFontManager().FindMatches(WithoutAsterisk(request), /*force=*/true);
+  }
   if (matches.empty()) return std::nullopt;
   const auto scalable = std::find_if(matches.rbegin(), matches.rend(),
                                      [](const auto* font) { return !font->HasFixedSize(); });

@@ -1,0 +1,250 @@
+#include "gdi/text/TextOutString.h"
+#include "standin/kernel/Failures.h"
+#include "standin/spooler/SampleDataFonts.h"
+#include "tests/fonts/support/InstalledFonts.h"
+#include "tests/gdi/text/TextOutTest.h"
+
+namespace kestrun {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
+
+constexpr const WCHAR* kScalableFont = u"Sample Scalable";
+constexpr LONG kTwentyPoints = 56;
+
+class PrinterFontText : public TextOutTest {
+ protected:
+  // A string as GDI would pass it in the selected font.
+  TextOutString MakeString(std::u16string_view text, bool glyph_indices = false) {
+    standin::Font& font = *Dc().SelectedFont();
+    EXPECT_TRUE(glyphs_.Layout(font, kStart, text, glyph_indices));
+    return {Pdev(), font_.emplace(&font), StrObjRef(&glyphs_)};
+  }
+
+  standin::GlyphString glyphs_;
+  std::optional<FontObjRef> font_;
+};
+
+TEST_F(PrinterFontText, OnlyTheFirstTextOfAFontReadsTheRegistry) {
+  for (const WCHAR* face : {kBitmapFont, kScalableFont, u"Sample-Code 39"}) {
+    UseFont(face, 20);
+    Print(u"A");
+    standin::FailAlways("RegOpenKeyExW");
+    standin::FailAlways("RegQueryValueExW");
+    Print(u"B");
+    EXPECT_EQ(standin::LastFailedFunction(), "");
+    standin::StopFailing();
+  }
+}
+
+TEST_F(PrinterFontText, ABitmapFontTurnsAboutTheStartOfItsBaseline) {
+  for (const LONG escapement : {0, 900, 1800, 2700}) {
+    UseFont(kBitmapFont, 20, escapement);
+    Print(u"A\t\u00E9");
+  }
+  EXPECT_EQ(Printed(), (Lines{"121100005000050A <E9>", "421100005020052A <E9>",
+                              "321100005040050A <E9>", "221100005020048A <E9>"}));
+}
+
+TEST_F(PrinterFontText, AnEscapeTurnsBitmapFontsThatGdiDrawsUnrotated) {
+  EXPECT_EQ(Escape(11016, uint16_t{5}), 1);
+  UseFont(kBitmapFont, 20);
+  Print(u"A");  // about the top of its cell, (100, 184)
+  UseFont(kBitmapFont, 20, 1800);
+  Print(u"B");
+  UseFont(kScalableFont, kTwentyPoints);
+  Print(u"C");
+  EXPECT_EQ(Printed(), (Lines{"421100005100060A", "321100005040050B", "1911S0005020050P020P020C"}));
+}
+
+TEST_F(PrinterFontText, AScalableFontTakesItsPointsFromTheTransformAndItsEncodingFromTheText) {
+  LOGFONTW wide = standin::MakeLogFont(kScalableFont, kTwentyPoints);
+  wide.lfWidth = 54;  // twice its own
+  UseFont(wide);
+  Print(u"\u00E9");
+  Print(u"\u0414\u0430");
+  EXPECT_THAT(EndDocument(), HasSubstr("ySW1\nA2\n1911S0005020050P020P040<E9>\n"
+                                       "ySWR\n1911S0005020050P020P040<C4><E0>\n"));
+}
+
+TEST_F(PrinterFontText, AFontWithoutAnEncodingPrintsItsBytes) {
+  UseSample("Sample DPL 203", "[FontGroup:Bitmap]\nEncoding.Class=Unknown");
+  UseFont(kBitmapFont, 20);
+  Print(u"A\u00E9");
+  EXPECT_EQ(Printed(), Lines{AtStart("A<E9>")});
+}
+
+TEST_F(PrinterFontText, CharactersThatCrossTheEdgeOrTheClipAreLeftOut) {
+  UseFont(kBitmapFont, 20);
+  Print(u"ABCD", {780, 200});
+  Print(u"ABCD", {-15, 200});
+  Print(u"ABCD", kStart, {.clip = RECTL{112, 150, 136, 250}});
+  EXPECT_EQ(Printed(), (Lines{"121100005000385AB", "121100005000005CD", "121100005000056BC"}));
+}
+
+TEST_F(PrinterFontText, AStringLongerThanOneBatchOfGlyphsIsClippedAtTheRightCharacter) {
+  UseFont(u"Sample Font 0", 10);  // 6 x 10 dots, 2 below the baseline
+  Print(std::u16string(150, u'x'), {0, 200});
+  EXPECT_EQ(Printed(), Lines{"101100005010000" + std::string(811 / 6, 'x')});
+}
+
+TEST_F(PrinterFontText, AnInvisibleStringFailsAndDropsTheQueuedModifiers) {
+  UseFont(kBitmapFont, 20);
+  Pdev().AddTextOutModifier({});
+  EXPECT_FALSE(Dc().TextOut(kStart, u"A", {.clip = RECTL{103, 150, 110, 250}}));
+  EXPECT_FALSE(Pdev().TakeTextOutModifier());
+}
+
+TEST_F(PrinterFontText, TheApplicationCanKeepTextWholeOrSilenceIt) {
+  UseFont(kBitmapFont, 20);
+  Escape(11021, uint32_t{0x10});
+  Print(u"ABCD", {780, 200});
+  Escape(11021, uint32_t{0x01});
+  Print(u"EFGH");
+  // An escape in the text is heard even now: 11021 with no flags.
+  Print(u" \u007F00000D2B00000000");
+  Print(u"IJ");
+  EXPECT_EQ(Printed(), (Lines{"121100005000385ABCD", AtStart("IJ")}));
+}
+
+TEST_F(PrinterFontText, AMarkerStandsForItselfUntilItIsInForceAndThenPreventsClipping) {
+  UseFont(kBitmapFont, 20);
+  Print(u"\u00B6\u00B6CD", {780, 200});
+  Escape(11022, uint32_t{2});
+  Print(u"\u00B6\u00B6CD", {780, 200});
+  EXPECT_EQ(Printed(), (Lines{"121100005000385<B6><B6>", "121100005000385<B6>CD"}));
+}
+
+TEST_F(PrinterFontText, ALoneSpaceMakesAFieldOnlyForALabelApplication) {
+  UseFont(kBitmapFont, 20);
+  Print(u" ");
+  Dc().Escape(11000);
+  Print(u" ");
+  EXPECT_EQ(Printed(), Lines{AtStart(" ")});
+}
+
+TEST_F(PrinterFontText, TextIsWhiteOnlyOnABlackBackground) {
+  UseFont(kBitmapFont, 20);
+  Dc().SetColor(0xFFFFFF);
+  Print(u"A");
+  Dc().SetBackgroundColor(0);
+  Print(u"B");
+  EXPECT_THAT(EndDocument(), HasSubstr("A2\n" + AtStart("A\nA1\n") + AtStart("B\n")));
+}
+
+TEST_F(PrinterFontText, AmongSpotColorsTheFirstIsWhite) {
+  JobDevmode()->dmColor = 2;
+  UseFont(kBitmapFont, 20);
+  Print(u"A");
+  Dc().SetColor(0xFFFFFF);
+  Print(u"B");
+  EXPECT_THAT(EndDocument(), HasSubstr("A2\n" + AtStart("A\nA1\n") + AtStart("B\n")));
+}
+
+TEST_F(PrinterFontText, DataFontsGetTheTextUnclippedUnlessTheyHaveBeenDeleted) {
+  UseFont(u"Sample-Code 39", 100);
+  Print(u"0123456789", {203, 200}, {.clip = RECTL{203, 0, 210, 300}});
+  EXPECT_THAT(Printed(), ElementsAre(MatchesRegex("1[aA].{9}01000123456789")));
+
+  CloseDc();
+  UseFont(u"Sample-Code 39", 100);
+  standin::RemoveSampleDataFonts(kPrinterName);
+  EXPECT_FALSE(Dc().TextOut(kStart, u"12"));
+}
+
+TEST_F(PrinterFontText, ASubstitutedScreenFontIsPrintedAtTheScalesOfTheSubstitution) {
+  Model();
+  StoreSubstitution("Arial", kScalableFont).SetDword("Scale X", 0x8000);
+  StoreSubstitution("Courier New", kBitmapFont);
+  UseFont(u"Arial", kTwentyPoints);
+  Print(u"Ab");
+  const standin::Font& arial = *Dc().SelectedFont();
+  const auto glyph = [&](WCHAR c) {
+    return static_cast<WCHAR>(Dc().SelectedFont()->GlyphHandle(c));
+  };
+  Print(std::u16string{glyph(u'C'), glyph(u'd')}, kStart, {.glyph_indices = true});
+  Print(u"\uF045");
+  ASSERT_EQ(arial.flFontType & FO_TYPE_DEVICE, 0U);
+  UseFont(u"Courier New", 20);
+  Print(u"F");
+  EXPECT_EQ(CountInk(), 0);
+  EXPECT_THAT(Printed(),
+              ElementsAre("1911S0005020050P020P010Ab", "1911S0005020050P020P010Cd",
+                          "1911S0005020050P020P010E", MatchesRegex("12110000(499|500)0050F")));
+}
+
+TEST_F(PrinterFontText, WithoutAContextToMeasureInTheTextGoesThroughTheApplicationsOrIsDrawn) {
+  Model();
+  StoreSubstitution("Arial", kScalableFont);
+  UseFont(u"Arial", kTwentyPoints);
+  standin::FailAlways("CreateCompatibleDC");
+  Escape(19902, reinterpret_cast<uint64_t>(Dc().handle()));
+  Print(u"A");
+  EXPECT_EQ(CountInk(), 0);
+  EXPECT_THAT(Printed(), ElementsAre(MatchesRegex("1911S00050[12]0050P020P020A")));
+
+  UseFont(u"Arial", kTwentyPoints);
+  standin::FailAlways("ExtTextOutW");
+  Print(u"A");
+  EXPECT_GT(CountInk(), 0);
+}
+
+TEST_F(PrinterFontText, ADownloadedFontServesItsScreenFontAndItsOwnName) {
+  Model();
+  StoredDownloadedFont stored;
+  std::strcpy(stored.info.font_id, "S50");
+  StoreDownloadedFont(stored);
+  Registry().SetBool("Settings:Fonts/Downloaded:: List as Printer Fonts", true);
+  for (const WCHAR* face : {u"Arial", u"Arial*"}) {
+    UseFont(face, kTwentyPoints);
+    Print(u"Ab");
+  }
+  const std::string record = "1911S5005020050P020P020Ab";
+  EXPECT_EQ(Printed(), (Lines{record, record}));
+
+  // Asked for by name, it is used even where it replaces no screen font.
+  CloseDc();
+  Registry().SetBool("Settings:Fonts/Downloaded:: Enabled", false);
+  UseFont(u"Arial*", kTwentyPoints);
+  Print(u"Ab");
+  EXPECT_EQ(Printed(), Lines{record});
+}
+
+TEST_F(PrinterFontText, AnOptionalFontIsFoundByAsMuchOfItsNameAsGdiHolds) {
+  Model();
+  const OString name = "An optional font of a rather long name";
+  StoreOptionalFont("Long", name).SetString("Font ID", "S51");
+  UseFont(name.GetWideText(), kTwentyPoints);
+  Print(u"Ab");
+  EXPECT_EQ(Printed(), Lines{"1911S5105020050P020P020Ab"});
+}
+
+TEST_F(PrinterFontText, HebrewIsPutInVisualOrderWithAnAdvanceForEachCharacter) {
+  UseFont(kBitmapFont, 20);
+  EXPECT_EQ(MakeString(u"ab \u05D0\u05D1").GetText(), u"ab \u05D1\u05D0");
+  EXPECT_EQ(MakeString(u"\u05D0\u05D1\u00B6[Clock:Format(\"%d\");]\u05D2\u05D3").GetText(),
+            u"\u05D1\u05D0\u00B6[Clock:Format(\"%d\");]\u05D3\u05D2");
+
+  TextOutString shortened = MakeString(u"\u202B\u05D0\u05D1\u202C");
+  EXPECT_EQ(shortened.GetText(), u"\u05D1\u05D0");
+  EXPECT_EQ(shortened.GetGlyphPositions(), (std::vector<uint16_t>{12, 12}));
+
+  Device().GetApplicationState().reading_order_record = {0, 0, 8, 0, 0, 1, 0, 0};
+  EXPECT_EQ(MakeString(u"ab \u05D0\u05D1").GetText(), u"\u05D1\u05D0 ab");
+  standin::FailAlways("GetCharacterPlacementW");
+  EXPECT_EQ(MakeString(u"\u05D0\u05D1").GetText(), u"\u05D0\u05D1");
+}
+
+TEST_F(PrinterFontText, TheRoomIsCountedTowardsTheEdgeThatTheTextRunsTo) {
+  UseFont(kBitmapFont, 20);
+  const TextOutString string = MakeString(u"A");
+  const int32_t rooms[] = {712 / 12, 200 / 12, 100 / 12, 1018 / 12};
+  for (uint32_t quadrant = 0; quadrant < 4; ++quadrant) {
+    EXPECT_EQ(string.GetRoomInCharacters(kStart, quadrant, false), rooms[quadrant]);
+  }
+}
+
+}  // namespace
+}  // namespace kestrun
