@@ -43,7 +43,7 @@ const standin::Image& GetPhotograph() {
 
 void UseColorAdjustment(BenchPrinter& printer, const ColorAdjustment& adjustment) {
   constexpr size_t kColorAdjustmentOffset = 1036;
-  printer.JobDevmode().SetPrivate(kColorAdjustmentOffset, adjustment);
+  printer.JobDevmode().SetPrivate<ColorAdjustment>(kColorAdjustmentOffset, adjustment);
 }
 
 void UseErrorDiffusion(BenchPrinter& printer) {
