@@ -96,6 +96,7 @@ class prtdev : public FontDevice, public DataFontDevice {
   void StartJob();
   // Ends the previous page by preparing this one: it comes before the page's first field.
   void EndPage();
+  // A page that fails is dropped.
   void SendPage();
   // In place of SendPage, for a page that is not to be printed.
   void DropPage();
@@ -140,6 +141,8 @@ class prtdev : public FontDevice, public DataFontDevice {
   virtual void WriteFields(WritePass pass, CardSide side) { GetFieldList(side).WriteAll(pass); }
   // Leaves kept fields, and all fields of a page that has issues to come.
   void RemovePrintedFields();
+  // The same for a page that was not written, whose graphics the printer therefore lacks.
+  void RemoveUnprintedFields();
 
   // ---- Geometry, colour and cards (prtdev_queries.cpp); lengths are in dots ----
 
@@ -232,6 +235,11 @@ class prtdev : public FontDevice, public DataFontDevice {
   std::string GetRecordText(const FieldRecord<Head>& record) {
     return SubstituteSerialNumber(record.text, record.head.increment);
   }
+  // The same for a record as bytes, whose first word is the offset of its text. Nothing when the
+  // text does not end within them.
+  std::optional<std::string> GetRecordTextW(ByteView record, int32_t increment);
+  // What lies at the offset that the first 32 bits of `record` give; empty when that is outside it.
+  static ByteView GetFieldRecord(ByteView record);
   // `text` itself unless the application has asked for stored serial numbers.
   std::string SubstituteSerialNumber(std::string_view text, int32_t increment);
   StoredSerialNumbers& GetStoredSerialNumbers() { return job_.serial_numbers; }
@@ -358,8 +366,10 @@ class prtdev : public FontDevice, public DataFontDevice {
   virtual bool HandlesMonochromeBlit() const { return false; }
 
   // Of the kinds of job that an application proposes, those that the language can print together.
-  virtual Flags<JobFlag> FilterOptionBits(Flags<JobFlag> bits) const { return bits; }
-  virtual int32_t HandleEscape12002(uint16_t value) { return value; }
+  virtual Flags<JobFlag> FilterOptionBits(Flags<JobFlag> bits) const {
+    return ReturnArgument(bits);
+  }
+  virtual int32_t HandleEscape12002(uint16_t value) { return ReturnArgument(value); }
   virtual void DownloadSoftFontHeader(const DownloadedFontInfo& /*font*/) {}
   virtual void DownloadSoftFontGlyph(const SoftFontGlyph& /*glyph*/) {}
   virtual void WriteRaw(ByteView /*data*/) {}
@@ -384,6 +394,12 @@ class prtdev : public FontDevice, public DataFontDevice {
   virtual void WriteJobEnd() = 0;
 
  private:
+  // The answer of a hook that the language leaves alone.
+  template <typename Value>
+  static Value ReturnArgument(Value value) {
+    return value;
+  }
+
   void ReadDevmode();
   void ConnectStream();
   void LoadCardSettings();
@@ -397,6 +413,7 @@ class prtdev : public FontDevice, public DataFontDevice {
   const PageSide& GetPageSide(CardSide side) const { return job_.sides[static_cast<size_t>(side)]; }
   const RibbonSettings& GetRibbon() const { return card_.GetRibbon(); }
   void ResetDocumentState();
+  void WriteOrHoldPage();
   void AdvanceSerialNumbers();
   void WriteLastPageAndJobEnd();
   void ReleaseJob();

@@ -119,11 +119,20 @@ void prtdev::EndPage() {
 }
 
 void prtdev::SendPage() {
-  JobProgress& progress = job_.progress;
-  if (progress.raw_output) return;
+  if (job_.progress.raw_output) return;
   // The fields of a page that was drawn only for its image stay for the next page.
   if (std::exchange(job_.application.page_image_id, 0) != 0) return;
+  try {
+    WriteOrHoldPage();
+  } catch (...) {
+    // What is left of the page would come out on the next label.
+    DropPage();
+    throw;
+  }
+}
 
+void prtdev::WriteOrHoldPage() {
+  JobProgress& progress = job_.progress;
   page_quantity_.copies = copies_;
   AdvanceSerialNumbers();
   pdev_->ClearTextOutModifiers();
@@ -145,8 +154,7 @@ void prtdev::SendPage() {
 
 void prtdev::DropPage() {
   if (quantity_controller_) quantity_controller_->EmitPages();
-  if (cache_engine_) cache_engine_->ForgetUnsentGraphics();
-  RemovePrintedFields();
+  RemoveUnprintedFields();
   job_.data_font_outputs.clear();
   pdev_->ClearTextOutModifiers();
 }
@@ -240,6 +248,11 @@ void prtdev::AddFieldToCurrentSide(std::unique_ptr<prtfield> field) {
 void prtdev::RemovePrintedFields() {
   if (quantity_controller_ && !quantity_controller_->IsLastIssue()) return;
   for (PageSide& side : job_.sides) side.fields.RemoveUnkept();
+}
+
+void prtdev::RemoveUnprintedFields() {
+  if (cache_engine_) cache_engine_->ForgetUnsentGraphics();
+  RemovePrintedFields();
 }
 
 }  // namespace kestrun

@@ -89,6 +89,20 @@ int32_t prtdev::EncodeRfidData(ByteView request, ByteSpan reply) const {
   return static_cast<int32_t>(encoded.size());
 }
 
+std::optional<std::string> prtdev::GetRecordTextW(ByteView record, int32_t increment) {
+  const ByteReader reader(record);
+  const std::optional<uint16_t> offset = reader.At<uint16_t>(0);
+  const std::optional<std::string_view> text = offset ? reader.TextAt(*offset) : std::nullopt;
+  if (!text) return std::nullopt;
+  return SubstituteSerialNumber(*text, increment);
+}
+
+ByteView prtdev::GetFieldRecord(ByteView record) {
+  const ByteReader reader(record);
+  const std::optional<uint32_t> offset = reader.At<uint32_t>(0);
+  return offset ? reader.TailAt(*offset) : ByteView();
+}
+
 std::string prtdev::SubstituteSerialNumber(std::string_view text, int32_t increment) {
   if (!job_.application.serial_substitution) return std::string(text);
   return job_.serial_numbers.Substitute(text, increment);

@@ -67,6 +67,14 @@ TEST_F(DeviceLifeCycle, EachJobOfADocumentBeginsWithAFirstPage) {
   EXPECT_EQ(TakeOutput(), "(start)(setup)[A 1](end)(start)[B 1 m8][C 1 m16]");
 }
 
+TEST_F(DeviceLifeCycle, NoLaterPageOfALongJobIsTakenForItsFirst) {
+  Device().StartDoc();
+  Device().SetJobFlags(JobFlag::StaticFields);
+  RecordingDevice& device = Device();
+  for (int page = 1; page <= 0x10000; ++page) device.SendPage();
+  EXPECT_EQ(device.GetPageMode(), PageMode::RecallFormat);
+}
+
 TEST_F(DeviceLifeCycle, KeptFieldsStayForTheJobAndNoLonger) {
   Device().StartDoc();
   Device().Draw("K").Keep();
@@ -213,6 +221,24 @@ struct FailingField : prtfield {
     if (pass == WritePass::Records) throw OException(ERROR_OUTOFMEMORY);
   }
 };
+
+TEST_F(DeviceLifeCycle, NothingOfAPageThatFailsComesOutOnTheNext) {
+  for (const bool held : {false, true}) {
+    if (held) Device().SetAction(PostPrintAction::Pause, JobOptions::kAfterCopies);
+    Device().StartDoc();
+    Device().Draw("A");
+    Device().AddFieldToCurrentSide(std::make_unique<FailingField>(Device().GetCurrentFieldList()));
+    const auto send_and_begin_next = [&] {
+      Device().SendPage();
+      Device().EndPage();
+    };
+    EXPECT_EQ(ErrorOf(send_and_begin_next), ERROR_OUTOFMEMORY);
+    TakeOutput();
+    PrintPages("B");
+    Device().EndDoc();
+    EXPECT_EQ(TakeOutput(), held ? "[B 1/1](end)" : "[B 1](end)");
+  }
+}
 
 TEST_F(DeviceLifeCycle, AJobWhoseLastPageFailsStillEnds) {
   Device().SetAction(PostPrintAction::Pause, JobOptions::kAtEndOfJob);

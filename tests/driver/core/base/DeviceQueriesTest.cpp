@@ -144,6 +144,14 @@ TEST_F(DeviceQueries, MarkersThatAreNotInForceAreDoubled) {
   EXPECT_FALSE(Device().ContainsMarkupMarker(TEXT("\x7F\x1B6")));
 }
 
+TEST_F(DeviceQueries, AnOffsetInARecordNeverLeadsOutsideIt) {
+  const Bytes record = {4, 0, 0, 0, 'A', 0};
+  EXPECT_EQ(Device().GetRecordTextW(record, 1), "A");
+  EXPECT_EQ(Device().GetRecordTextW(ByteView(record).first(5), 1), std::nullopt);
+  EXPECT_EQ(prtdev::GetFieldRecord(record).data(), &record[4]);
+  EXPECT_TRUE(prtdev::GetFieldRecord(Bytes{4, 0, 1, 0, 'A', 0}).empty());
+}
+
 TEST_F(DeviceQueries, ThePrintersRfidSettingsAreReadOnceForEachJob) {
   const auto offers_write_protection = [&] {
     RFIDCapabilities answer;

@@ -25,6 +25,7 @@ void CacheEngineBase::ApplyModel(const PrinterModel& /*model*/) {
 }
 
 void CacheEngineBase::StartJob() {
+  page_images_.clear();  // not every job gets to EndJob
   LoadSettings(device_->GetModel().GetPrinterRegistry());
   ReadCachingFlags();
 }
@@ -55,6 +56,7 @@ void CacheEngineBase::TakeStateFrom(CacheEngineBase& other) {
   budget_ = other.budget_;
   caching_location_ = other.caching_location_;
   non_caching_location_ = other.non_caching_location_;
+  settings_unread_ = other.settings_unread_;
   page_flags_ = other.page_flags_;
 }
 
@@ -107,7 +109,7 @@ void CacheEngineBase::StoreFormat(prtstream& stream,
   AddRecord(record, /*keep=*/IsStoringFormat());
   if (scratch) record->id = CacheRecord::kNoId;
   UseFormat(record);
-  DownloadFormat(stream, *record);
+  WriteDownload(stream, *record);
 }
 
 void CacheEngineBase::UseFormat(const std::shared_ptr<CacheRecord>& record) {

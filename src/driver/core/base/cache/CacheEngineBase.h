@@ -121,6 +121,7 @@ class CacheEngineBase {
   virtual void DeleteFormat(prtstream& /*stream*/, const CacheRecord& /*record*/) {}
   virtual void PrintFormat(prtstream& /*stream*/, const CacheRecord& /*record*/) {}
   virtual std::string GetGraphicName(const CacheRecord& /*record*/) const { return {}; }
+  virtual void DownloadGraphic(prtstream& /*stream*/, const CacheRecord& /*record*/) {}
   virtual void RecallGraphic(prtstream& /*stream*/, const CacheRecord& /*record*/) {}
   virtual void DeleteGraphic(prtstream& /*stream*/, const CacheRecord& /*record*/) {}
   virtual void PrintGraphic(prtstream& /*stream*/, const CacheRecord& /*record*/) {}
@@ -150,6 +151,7 @@ class CacheEngineBase {
   // Releases the records in use whose age is not below `threshold`.
   void AgeRecords(prtstream& stream, int32_t threshold);
 
+  void WriteDownload(prtstream& stream, const CacheRecord& record);
   void WriteDelete(prtstream& stream, const CacheRecord& record);
   void DeleteEveryId(prtstream& stream, const prtcache& list);
   void Forget(const std::shared_ptr<CacheRecord>& record);
@@ -166,6 +168,7 @@ class CacheEngineBase {
   uint32_t budget_ = 0;
   uint32_t caching_location_ = 0;
   uint32_t non_caching_location_ = 0;
+  bool settings_unread_ = false;  // the last load timed out, so they may be mere defaults
   std::vector<uint32_t> locations_to_clean_;  // modules with gaps left by deleted objects
 };
 

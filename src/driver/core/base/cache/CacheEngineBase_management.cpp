@@ -72,7 +72,8 @@ void CacheEngineBase::LoadSettings(const PrinterRegistry& registry) {
   formats_.SetCaching(false);
   graphics_.SetCaching(false);
   const OAutoLock lock(registry.GetMutex());
-  if (!lock.IsLocked()) return;
+  settings_unread_ = !lock.IsLocked();
+  if (settings_unread_) return;
   budget_ = registry.GetDword(kBudgetPath, budget_);
   caching_location_ = registry.GetDword(kCachingLocationPath, caching_location_);
   non_caching_location_ = registry.GetDword(kNonCachingLocationPath, non_caching_location_);
@@ -82,12 +83,20 @@ void CacheEngineBase::LoadSettings(const PrinterRegistry& registry) {
 
 void CacheEngineBase::SaveSettings(const PrinterRegistry& registry) const {
   const OAutoLock lock(registry.GetMutex());
-  if (!lock.IsLocked()) return;
+  if (!lock.IsLocked()) {
+    // The saved records may name objects that this job has replaced with others.
+    formats_.DiscardSavedRecords(registry);
+    graphics_.DiscardSavedRecords(registry);
+    return;
+  }
+  formats_.SaveRecords(registry);
+  graphics_.SaveRecords(registry);
+  if (settings_unread_) return;
   registry.SetDword(kBudgetPath, budget_);
   registry.SetDword(kCachingLocationPath, caching_location_);
   registry.SetDword(kNonCachingLocationPath, non_caching_location_);
-  formats_.Save(registry);
-  graphics_.Save(registry);
+  formats_.SaveIdRange(registry);
+  graphics_.SaveIdRange(registry);
 }
 
 CacheSettings CacheEngineBase::GetSettings() const {
@@ -101,6 +110,7 @@ CacheSettings CacheEngineBase::GetSettings() const {
 }
 
 void CacheEngineBase::SetSettings(const CacheSettings& settings) {
+  settings_unread_ = false;
   budget_ = settings.budget;
   formats_.SetIdRange(settings.format_id_min, settings.format_id_max);
   graphics_.SetIdRange(settings.graphic_id_min, settings.graphic_id_max);
@@ -147,6 +157,11 @@ void CacheEngineBase::RecallRecord(prtstream& stream, const CacheRecord& record)
 
 void CacheEngineBase::PrintRecord(prtstream& stream, const CacheRecord& record) {
   record.IsFormat() ? PrintFormat(stream, record) : PrintGraphic(stream, record);
+}
+
+void CacheEngineBase::WriteDownload(prtstream& stream, const CacheRecord& record) {
+  record.IsFormat() ? DownloadFormat(stream, static_cast<const CacheRecord_Format&>(record))
+                    : DownloadGraphic(stream, record);
 }
 
 void CacheEngineBase::WriteDelete(prtstream& stream, const CacheRecord& record) {

@@ -83,14 +83,22 @@ void prtcache::Load(const ORegistry& registry) {
   }
 }
 
-void prtcache::Save(const ORegistry& registry) const {
+void prtcache::SaveIdRange(const ORegistry& registry) const {
   registry.SetDword(GetPath("Settings", "ID Min"), id_min_);
   registry.SetDword(GetPath("Settings", "ID Max"), id_max_);
+}
+
+void prtcache::SaveRecords(const ORegistry& registry) const {
   Bytes data;
   for (const auto& record : records_) AppendBytes(data, BytesOf(record->ToStorage()));
   // A count must never stand with the data of an earlier job.
-  const bool stored = !data.empty() && registry.SetBinary(GetPath("Cache", "Data"), data) >= 0;
-  registry.SetDword(GetPath("Cache", "Count"), stored ? static_cast<uint32_t>(records_.size()) : 0);
+  if (data.empty() || registry.SetBinary(GetPath("Cache", "Data"), data) < 0)
+    return DiscardSavedRecords(registry);
+  registry.SetDword(GetPath("Cache", "Count"), static_cast<uint32_t>(records_.size()));
+}
+
+void prtcache::DiscardSavedRecords(const ORegistry& registry) const {
+  registry.SetDword(GetPath("Cache", "Count"), 0);
 }
 
 std::string prtcache::GetPath(std::string_view root, std::string_view value) const {

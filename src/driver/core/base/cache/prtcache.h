@@ -25,7 +25,10 @@ class prtcache {
   void Reset();
   // The caller holds the registry's mutex.
   void Load(const ORegistry& registry);
-  void Save(const ORegistry& registry) const;
+  void SaveIdRange(const ORegistry& registry) const;
+  void SaveRecords(const ORegistry& registry) const;
+  // Makes the next Load find no records. It writes one value, and so needs no mutex.
+  void DiscardSavedRecords(const ORegistry& registry) const;
 
   bool IsCaching() const { return caching_; }
   void SetCaching(bool on) { caching_ = on; }

@@ -94,12 +94,12 @@ bool FieldData::IsSerializedOrVariable() const {
 
 void FieldData::JoinSubStringTexts() {
   text_.clear();
-  for (const auto& piece : sub_strings_) text_ += piece->GetText();
+  for (const auto& piece : sub_strings_) StringAppend(text_, piece->GetText());
 }
 
 void FieldData::JoinSubStringSources() {
   source_.clear();
-  for (const auto& piece : sub_strings_) source_ += piece->GetSource();
+  for (const auto& piece : sub_strings_) StringAppend(source_, piece->GetSource());
 }
 
 void FieldData::Parse() {

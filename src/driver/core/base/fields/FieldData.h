@@ -15,6 +15,10 @@ class prtfield_RFID;
 class prtfield_barcode;
 struct TextOutRecord;
 
+inline std::string& StringAppend(std::string& text, std::string_view more) {
+  return text.append(more);
+}
+
 // The data of a text, bar code or RFID field, with the markup in it resolved. All texts are bytes
 // in the printer's code page.
 class FieldData {

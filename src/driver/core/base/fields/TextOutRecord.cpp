@@ -10,7 +10,6 @@ namespace kestrun {
 namespace {
 
 constexpr int32_t kEmUnitsPerInch = 72 * 256;
-constexpr int32_t kTenthsPerQuadrant = 900;
 constexpr int32_t kLinePercentOfCell = 5;
 constexpr int32_t kZoneTolerance = 2;
 
@@ -25,7 +24,7 @@ int32_t GetTextHeight(const TextOutRecord& text) {
 
 bool IsInZone(const TextOutRecord& text, const ORect& rect, ORect zone) {
   zone.Inflate(kZoneTolerance, kZoneTolerance);
-  return text.rotation % kTenthsPerQuadrant == 0 && zone.Contains(rect.TopLeft()) &&
+  return text.rotation % TextOutRecord::kTenthsPerQuadrant == 0 && zone.Contains(rect.TopLeft()) &&
          zone.Contains(rect.BottomRight());
 }
 

@@ -23,6 +23,7 @@ class OptionalFontList;
 // the field keeps it. Lengths are in dots.
 struct TextOutRecord {
   static constexpr int32_t kUnitScale = 0x10000;
+  static constexpr uint32_t kTenthsPerQuadrant = 900;
 
   void SetIfiMetrics(const IFIMETRICS& metrics, int32_t dots_per_inch);
   // Scales the metrics to another em size, the widths also by the x scale factor.
@@ -39,7 +40,9 @@ struct TextOutRecord {
   }
 
   // The rotation to the nearest quarter turn.
-  uint32_t GetNearestQuadrant() const { return (rotation + 450U) / 900U % 4U; }
+  uint32_t GetNearestQuadrant() const {
+    return (rotation + kTenthsPerQuadrant / 2) / kTenthsPerQuadrant % 4;
+  }
 
   // These lines are in GDI's coordinates, as `origin` is.
   LineRecord MakeUnderlineRecord() const;

@@ -16,8 +16,8 @@ struct FieldPlacement {
   int32_t height = 0;
   uint32_t rotation = 0;  // quarter turns; after one, the width runs up the page
   Anchor anchor = Anchor::TopLeft;
-  bool relative =
-      false;  // the anchor turns with the object, rather than naming a corner on the page
+  // The anchor turns with the object, rather than naming a corner on the page.
+  bool relative = false;
 };
 
 // Works out the rectangle that a placed object covers, for one coordinate system.

@@ -126,8 +126,8 @@ int32_t StockMetrics::MicrometresToDots(int64_t micrometres, int32_t dots_per_in
 }
 
 int32_t StockMetrics::MicrometresToDotsRoundedUp(int64_t micrometres, int32_t dots_per_inch) {
-  constexpr int64_t kPerInch = 25400;
-  return SaturateToInt((micrometres * dots_per_inch + kPerInch - 1) / kPerInch);
+  return SaturateToInt((micrometres * dots_per_inch + kMicrometresPerInch - 1) /
+                       kMicrometresPerInch);
 }
 
 // The margins at the top left of the turned page.

@@ -84,13 +84,29 @@ void LabelQuantityController::EmitPages() {
   // Given up first, so that a page that fails halfway is not printed again from its start.
   state_.page_pending = false;
   state_.front_waiting = false;
+  try {
+    IssueHeldPage();
+  } catch (...) {
+    AbandonPage();
+    throw;
+  }
+}
 
+void LabelQuantityController::IssueHeldPage() {
   const int64_t interval = GetEffectiveInterval();
   if (device_.IsQuantityCopiesTimesCount()) {
     IssuePage(state_.copies, state_.count, interval, /*last=*/true);
+  } else if (state_.copies == 0) {
+    AbandonPage();
   } else {
     IssueCopies(interval);
   }
+}
+
+// Without a last issue to remove them, the page's fields would come out on the next label.
+void LabelQuantityController::AbandonPage() {
+  last_issue_ = true;
+  device_.RemoveUnprintedFields();
 }
 
 void LabelQuantityController::Finish() {

@@ -57,6 +57,8 @@ class LabelQuantityController {
   };
 
   int64_t GetEffectiveInterval() const;
+  void IssueHeldPage();
+  void AbandonPage();
   void IssueCopies(int64_t interval);
   bool IsActionDue(int64_t interval) const;
   bool IsIssueDue(const Run& run, int64_t interval) const;

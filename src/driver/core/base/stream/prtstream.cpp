@@ -154,9 +154,9 @@ int32_t prtstream::GetPageWidth() const { return owner_ ? owner_->GetPageWidth()
 int32_t prtstream::GetPageHeight() const { return owner_ ? owner_->GetPageHeight() : 0; }
 
 int32_t prtstream::GetPageHeightTenthsMm() const {
-  constexpr int32_t kMicrometresPerInch = 25400;
   constexpr int32_t kMicrometresPerTenth = 100;
-  return MulDivInt(GetPageHeight(), kMicrometresPerInch, GetResolutionY()) / kMicrometresPerTenth;
+  return MulDivInt(GetPageHeight(), StockMetrics::kMicrometresPerInch, GetResolutionY()) /
+         kMicrometresPerTenth;
 }
 
 std::string prtstream::GetCopiesText(std::string_view text) const {

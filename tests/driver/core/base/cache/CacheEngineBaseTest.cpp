@@ -2,8 +2,11 @@
 
 #include <zlib.h>
 
+#include <thread>
+
 #include "driver/core/base/fields/prtfield_image.h"
 #include "tests/driver/core/base/support/DrawingTest.h"
+#include "tests/driver/core/base/support/TemplateRecords.h"
 
 namespace kestrun {
 namespace {
@@ -91,6 +94,22 @@ class Cache : public DrawingTest {
     return image;
   }
 
+  // Leaves format 0 in the printer and in its settings.
+  void PrintCachedJob(const std::string& body) {
+    StartJob(JobFlag::CacheFormats);
+    PrintFormat(body);
+    Device().EndDoc();
+  }
+  uint32_t SavedFormats() { return Registry().GetDword("Cache:Format Cache:: Count", 0); }
+
+  template <typename Work>
+  void WhileAnotherHoldsTheMutex(Work work) {
+    const PrinterRegistry other = Registry();
+    const OAutoLock held(other.GetMutex());
+    standin::LimitWaits(1);
+    std::jthread(work).join();
+  }
+
   std::string log_;
 };
 
@@ -173,6 +192,89 @@ TEST_F(Cache, AfterAFlushRecallsNothingAndKeepsThePagesImagesApart) {
   EXPECT_FALSE(image.IsAlreadyStored());
   DrawImage(2);
   EXPECT_EQ(PrintFormat("b"), "+g1D ");
+}
+
+TEST_F(Cache, EachJobStartsFromWhatTheSettingsSayByThen) {
+  PrintCachedJob("a");
+  Registry().SetDword("Cache:Format Cache:: Count", 0);
+  Registry().SetDword("Settings:Caching Location", 'B');
+  StartJob(JobFlag::CacheFormats);
+  EXPECT_EQ(PrintFormat("a"), "+f0B rf0B ");
+}
+
+TEST_F(Cache, AgesOncePerPageButNotOnDataPages) {
+  PrintCachedJob("a");
+  StartJob(JobFlag::VariableData);
+  const std::shared_ptr<CacheRecord> record = Engine().RebuildTable().at(0);
+  EXPECT_EQ(record->age, 1);
+  for (int page = 1; page <= 2; ++page) {
+    Device().Draw("A");
+    FinishPage();
+    EXPECT_EQ(record->age, 2);
+  }
+  Device().EndDoc();
+  EXPECT_EQ(record->age, 3);
+}
+
+TEST_F(Cache, IsNotSavedAfterRawOutputOrForASystemThatManagesItsOwnFormats) {
+  for (const bool raw : {false, true}) {
+    StartJob({JobFlag::CacheFormats, JobFlag::Template});
+    std::vector<OPoint> places;
+    EXPECT_EQ(Engine().FindPageImage(7), nullptr);
+    Engine().AddPageImage(std::make_unique<PlacedImage>(places));
+    EXPECT_EQ(PrintFormat("a"), "+f0C rf0C ");
+    if (raw) {
+      Device().StartRawOutput();
+    } else {
+      Device().GetApplicationState().template_record.emplace(
+          MakeTemplateRecord(0, "system=oracle/xml"));
+    }
+    Device().EndDoc();
+    EXPECT_EQ(SavedFormats(), 0U);
+  }
+}
+
+TEST_F(Cache, ForgetsAGraphicWhosePageWasNeverWritten) {
+  StartJob(JobFlag::CacheGraphics);
+  DrawImage(1).SetStored(false);
+  Device().DropPage();
+  DrawImage(1).SetStored(false);
+  Device().EndDoc();
+  StartJob(JobFlag::CacheGraphics);
+  DrawImage(1);
+  EXPECT_EQ(TakeLog(), "+g0C +g0C +g0C ");
+}
+
+TEST_F(Cache, LoadedWithoutTheMutexTrustsNoRecordAndLeavesTheSettingsAlone) {
+  PrintCachedJob("a");
+  Registry().SetDword("Settings:Cache Size", 4096);
+  Registry().SetDword("Settings:Format Cache:: ID Max", 50);
+  Device().StartDoc();
+  Device().SetJobFlags(JobFlag::CacheFormats);
+  WhileAnotherHoldsTheMutex([this] { Device().StartJob(); });
+  ResetPdev();
+  EXPECT_EQ(PrintFormat("a"), "+f0C rf0C ");
+  Device().EndDoc();
+  EXPECT_EQ(SavedFormats(), 1U);
+  EXPECT_EQ(Registry().GetDword("Settings:Cache Size", 0), 4096U);
+  EXPECT_EQ(Registry().GetDword("Settings:Format Cache:: ID Max", 0), 50U);
+}
+
+TEST_F(Cache, ThatCannotBeSavedNeverRecallsWhatItHasReplaced) {
+  for (const bool timed_out : {true, false}) {
+    PrintCachedJob("a");
+    StartJob(JobFlag::CacheFormats);
+    EXPECT_EQ(PrintFormat(std::string(100, 'b')), "-f0C packC +f0C rf0C ");
+    if (timed_out) {
+      WhileAnotherHoldsTheMutex([this] { Device().EndDoc(); });
+    } else {
+      standin::FailOnce("RegSetValueExW");  // the formats' data is written first
+      Device().EndDoc();
+    }
+    StartJob(JobFlag::CacheFormats);
+    EXPECT_EQ(PrintFormat("a"), "+f0C rf0C ") << timed_out;
+    Device().EndDoc();
+  }
 }
 
 TEST_F(Cache, FlushesWhenThePeriodHasPassed) {

@@ -48,7 +48,7 @@ TEST_F(Quantities, CopiesAreSplitIntoIssuesThatThePrinterCanCut) {
       {"Interval", JobOptions::kAtEndOfJob, {5, 5}, "[A 5][B 5/5]"},
       {"Interval", JobOptions::kAfterCopies, {2, 3}, "[A 2/2][B 3/3]"},
       {"Interval", 250, {601}, "[A 249][A 1/1][A 249][A 1/1][A 100][A 1/1]"},
-      {"Interval", 3, {0}, ""},
+      {"Interval", 3, {0, 1}, "[B 1/1]"},
   };
   for (const auto& test : kCases) {
     UseCutter(test.modes, test.interval);
