@@ -38,10 +38,11 @@ extern "C" BOOL DrvCopyBits(SURFOBJ* target, SURFOBJ* source, CLIPOBJ* clip, XLA
     ORect from(0, 0, to.Width(), to.Height());
     if (source_point) from.Offset({source_point->x, source_point->y});
     POINTL halftone_origin{};
+    const COLORADJUSTMENT adjustment = pdev.GetColorAdjustment();
     const StretchCall call{{SurfObjRef(target), SurfObjRef(source), SurfObjRef(), ClipObjRef(clip),
                             XlateObjRef(xlate), to},
                            from,
-                           pdev.GetColorAdjustment(),
+                           adjustment,
                            &halftone_origin};
 
     PageSurfaceLock page(pdev, target);
@@ -61,11 +62,12 @@ extern "C" BOOL DrvStretchBlt(SURFOBJ* target, SURFOBJ* source, SURFOBJ* mask, C
     if (device.GetEscapeDrawingFlag()) return true;
     if (!source) throw OException(ERROR_INVALID_PARAMETER);
 
+    const COLORADJUSTMENT colors = adjustment ? *adjustment : pdev.GetColorAdjustment();
     // Neither rectangle is cut to the page or the clip: rounding the cut would change the scale.
     const StretchCall call{{SurfObjRef(target), SurfObjRef(source), SurfObjRef(mask),
                             ClipObjRef(clip), XlateObjRef(xlate), ORect(target_rect), mask_point},
                            ORect(source_rect),
-                           adjustment ? *adjustment : pdev.GetColorAdjustment(),
+                           colors,
                            halftone_origin,
                            mode};
 
