@@ -18,6 +18,7 @@ constexpr size_t kBlock = 72;
 
 enum HeaderOffset : size_t {
   kWeight = 0,
+  kSizeStep = 2,
   kPitchAndFamily = 11,
   kKind = 44,
   kResolution = 48,
@@ -51,6 +52,11 @@ enum TagOffset : size_t {
 };
 
 enum Symbology : uint16_t { kCode39 = 1, kCode128 = 3, kEan13 = 9, kDataMatrix = 16, kQrCode = 18 };
+
+// The driver takes the width of the text for that of the symbol, and drops one that is wider than
+// the label. The normal step, 0.6 em to a character, would leave room for very little data.
+constexpr auto kTenthOfAnEm = static_cast<uint16_t>(-25);
+constexpr auto kNoWidth = static_cast<uint16_t>(-99);
 
 struct Kind {
   uint32_t number;
@@ -93,6 +99,7 @@ class StoredFont {
 
 StoredFont LinearFont(Symbology symbology, int32_t narrow_mils, int32_t dots_per_inch) {
   return StoredFont(kLinear, dots_per_inch)
+      .Word(kSizeStep, kTenthOfAnEm)
       .Word(kLinearSymbology, symbology)
       .Mils(kNarrowWidth, narrow_mils)
       .Word(kHumanReadable, 1);
@@ -100,6 +107,7 @@ StoredFont LinearFont(Symbology symbology, int32_t narrow_mils, int32_t dots_per
 
 StoredFont MatrixFont(Symbology symbology, int32_t dots_per_inch) {
   return StoredFont(kMatrix, dots_per_inch)
+      .Word(kSizeStep, kNoWidth)
       .Word(kMatrixSymbology, symbology)
       .Mils(kModuleWidth, 20);
 }

@@ -72,6 +72,21 @@ TEST_F(LabelprintProgram, TheShippingLabelIsMadeOfThePrintersOwnObjects) {
   EXPECT_THAT(label, ::testing::EndsWith("gfx0\nQ0001\nE\n<STX>xCGgfx0\n"));
 }
 
+TEST_F(LabelprintProgram, TheShippingLabelsDataFontsBecomeBarCodes) {
+  EXPECT_EQ(Print(KESTRUN_SOURCE_DIR "/examples/shipping.job"), 0);
+  EXPECT_THAT(output_, HasSubstr("\n1E4210001110128BHTS&D482019375506\n"));
+  EXPECT_THAT(output_, HasSubstr("\n1W1D44000001903152,MA,https://example.com/t/482019375506\n"));
+}
+
+TEST_F(LabelprintProgram, TheRfidExampleWritesItsTag) {
+  EXPECT_EQ(Print(KESTRUN_SOURCE_DIR "/examples/rfid.job"), 0);
+  EXPECT_EQ(messages_, "");
+  // Header 30, filter 3, partition 5, and the three numbers in 24, 20 and 38 bits.
+  EXPECT_THAT(output_, HasSubstr("\n2W1x00000000100003074257BF7194E4000001A85\n"));
+  EXPECT_THAT(output_, HasSubstr("<STX>KcRIN96\n"));
+  EXPECT_THAT(output_, HasSubstr("\n1E6306000300020C&G0180614141123458216789\n"));
+}
+
 TEST_F(LabelprintProgram, ACrashInTheDriverFailsTheJobButTheRestIsPrinted) {
   EXPECT_EQ(PrintText(R"(setting "Settings/Fonts" "Utility: Driver Commands" hex 01
                          doc
