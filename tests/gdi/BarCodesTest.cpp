@@ -38,7 +38,8 @@ TEST_F(BarCodes, AnEscapesRecordIsPlacedByItsTopLeftCorner) {
   head.module_width = 2;
   head.SetOptions(PDF417Parameters{3, 0, 4, 0, 0, 5});
   const Bytes record = FieldRecord<UT2DBarCodeData>::Make(head, "Manifest").ToBytes();
-  const JobResult job = PlayPage("escape 11009 " + OString::FromHex(record).Narrow());
+  const JobResult job =
+      PlayPage(std::string("escape 11009 ").append(OString::FromHex(record).Narrow()));
   EXPECT_EQ(Records(job.stream), Lines{"1z2600604000100F4000005Manifest"}) << job.messages;
 }
 
