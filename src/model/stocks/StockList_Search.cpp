@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/math/Micrometres.h"
 #include "model/PrinterModel.h"
 #include "model/stocks/StockList.h"
 #include "settings/printer/PrinterInfo.h"
@@ -9,7 +10,6 @@
 namespace kestrun {
 namespace {
 
-constexpr int32_t kMicrometresPerTenthMillimetre = 100;
 constexpr double kFarthestMatch = 100'000'000.0;
 
 bool IsWithin(int32_t micrometres, OMeasure minimum, OMeasure maximum) {
@@ -19,8 +19,7 @@ bool IsWithin(int32_t micrometres, OMeasure minimum, OMeasure maximum) {
 // What is left for the label of a DEVMODE's paper size, which includes the margins.
 uint32_t FitCustomSize(int32_t tenth_millimetres, OMeasure minimum, OMeasure maximum,
                        int64_t margins) {
-  const OMeasure wanted =
-      OMeasure::FromMicrometres(tenth_millimetres * kMicrometresPerTenthMillimetre);
+  const OMeasure wanted = OMeasure::FromMicrometres(tenth_millimetres * kMicrometresPerTenthMm);
   const OMeasure outer = std::min(std::max(wanted, minimum), maximum);
   return static_cast<uint32_t>(std::max<int64_t>(outer.GetMicrometres() - margins, 1));
 }
@@ -92,8 +91,8 @@ Stock* StockList::FindNearest(int32_t width, int32_t height) {
 OPoint StockList::GetPrinterDefaultSize() const {
   const PrinterInfo printer(model_->GetPrinterName());
   if (const DEVMODEW* devmode = printer.GetDevmode()) {
-    return {devmode->dmPaperWidth * kMicrometresPerTenthMillimetre,
-            devmode->dmPaperLength * kMicrometresPerTenthMillimetre};
+    return {devmode->dmPaperWidth * kMicrometresPerTenthMm,
+            devmode->dmPaperLength * kMicrometresPerTenthMm};
   }
   return {model_->GetDefaultMediaWidth().GetMicrometres(),
           model_->GetDefaultMediaHeight().GetMicrometres()};

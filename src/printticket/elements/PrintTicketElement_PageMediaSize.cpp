@@ -1,5 +1,6 @@
 #include "printticket/elements/PrintTicketElement_PageMediaSize.h"
 
+#include "foundation/math/Micrometres.h"
 #include "model/PrinterModel.h"
 #include "model/stocks/StockList.h"
 #include "settings/job/devmode/DevmodeHolder.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr const char* kFeature = "PageMediaSize";
 constexpr const char* kWidth = "MediaSizeWidth";
 constexpr const char* kHeight = "MediaSizeHeight";
-constexpr int32_t kMicrometresPerTenthMm = 100;
 
 XmlString GetStockName(const Stock& stock) { return XmlString(stock.GetName().Wide()); }
 
@@ -28,9 +28,8 @@ XmlString MakeStockOptionName(XmlString name) {
 
 XmlString MakeMediaSizeDisplayName(const XmlString& name, uint32_t width, uint32_t height) {
   const auto inches = [](uint32_t micrometres) {
-    constexpr double kMicrometresPerInch = 25400;
     XmlString text;
-    text.SetDouble(micrometres / kMicrometresPerInch, 2);
+    text.SetDouble(static_cast<double>(micrometres) / kMicrometresPerInch, 2);
     return text;
   };
   return name + " (" + inches(width) + " in x " + inches(height) + " in)";

@@ -8,7 +8,7 @@ namespace {
 template <typename Element, typename Predicate>
 int32_t IndexWhere(const std::vector<Element>& elements, Predicate predicate) {
   const auto found = std::find_if(elements.begin(), elements.end(), predicate);
-  if (found == elements.end()) return XmlNode::kNotFound;
+  if (found == elements.end()) return kNotFound;
   return static_cast<int32_t>(found - elements.begin());
 }
 

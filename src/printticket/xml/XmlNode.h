@@ -43,7 +43,6 @@ struct XmlNodeCriteria {
 class XmlNode {
  public:
   using Children = std::vector<std::unique_ptr<XmlNode>>;
-  static constexpr int32_t kNotFound = -1;
 
   XmlNode() = default;
   XmlNode(const XmlString& name, const XmlString& value) : name_{name, {}}, value_{value, {}} {}

@@ -49,7 +49,7 @@ XmlAttribute WithDefaultPrefixes(XmlAttribute attribute, const XmlString& elemen
 
 }  // namespace
 
-bool HasColon(const XmlString& text) { return text.FindColon() != XmlString::kNotFound; }
+bool HasColon(const XmlString& text) { return text.FindColon() != kNotFound; }
 
 XmlQName SplitQualifiedName(const XmlString& text) {
   if (!HasColon(text)) return {text, {}};

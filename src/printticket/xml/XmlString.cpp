@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "foundation/math/Arithmetic.h"
 #include "platform/Kernel.h"
 
 namespace kestrun::PrintTicket {
@@ -58,8 +59,7 @@ void XmlString::Replace(const XmlString& find, const XmlString& replacement, siz
 
 int32_t XmlString::Find(const XmlString& needle, size_t start) const {
   if (start >= text_.size()) return kNotFound;
-  const size_t hit = text_.find(needle.text_, start);
-  return hit == WideString::npos ? kNotFound : static_cast<int32_t>(hit);
+  return ToIndex(text_.find(needle.text_, start));
 }
 
 XmlString XmlString::Substring(size_t position, size_t count) const {
@@ -90,9 +90,7 @@ void XmlString::SetDouble(double value, int decimals) {
 }
 
 int32_t XmlString::ToInt() const {
-  using Limits = std::numeric_limits<int32_t>;
-  const int64_t value = std::strtoll(MakeNarrow().c_str(), nullptr, 10);
-  return static_cast<int32_t>(std::clamp<int64_t>(value, Limits::min(), Limits::max()));
+  return SaturateToInt(std::strtoll(MakeNarrow().c_str(), nullptr, 10));
 }
 
 XmlString operator+(XmlString left, const XmlString& right) {

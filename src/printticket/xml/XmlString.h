@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/text/TextFunctions.h"
 #include "platform/Types.h"
 
 namespace kestrun::PrintTicket {
@@ -11,8 +12,6 @@ namespace kestrun::PrintTicket {
 // code page. Wherever an operation takes a count, 0 means "all".
 class XmlString {
  public:
-  static constexpr int32_t kNotFound = -1;
-
   XmlString() = default;
   XmlString(const char* text) { AssignNarrow(text); }
   XmlString(const WCHAR* text) { Assign(text); }

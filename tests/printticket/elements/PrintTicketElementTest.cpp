@@ -131,6 +131,35 @@ TEST_F(Elements, MediaSizeOffersEachStockWithItsSizeInInches) {
             "Property:DisplayName(Value=CR80 (2.13 in x 3.37 in)))))");
 }
 
+TEST_F(Elements, AllOrientationsAreOfferedButColourOnlyByAColourPrinter) {
+  std::string orientations;
+  for (const std::string name : {"Portrait", "Landscape", "ReversePortrait", "ReverseLandscape"})
+    orientations += " Option:" + name + "(Property:DisplayName(Value=" + name + "))";
+  EXPECT_EQ(Run("PageOrientation", &Element::WriteCapabilities),
+            "(Feature:PageOrientation(Property:DisplayName(Value=Orientation) "
+            "Property:SelectionType(Value=PickOne)" +
+                orientations + "))");
+
+  const auto option = [](const std::string& name, const std::string& bits) {
+    return " Option:" + name + "(ScoredProperty:DeviceBitsPerPixel(Value=" + bits +
+           ") ScoredProperty:DriverBitsPerPixel(Value=24))";
+  };
+  const std::string feature = "(Feature:PageOutputColor(Property:SelectionType(Value=PickOne)";
+  EXPECT_EQ(Run("PageOutputColor", &Element::WriteCapabilities),
+            feature + option("Color", "24") + option("Grayscale", "8") + "))");
+  model_ = &UseModel("[Model]\nResolution=203");
+  EXPECT_EQ(Run("PageOutputColor", &Element::WriteCapabilities),
+            feature + option("Grayscale", "8") + "))");
+}
+
+TEST_F(Elements, ATicketIsWrittenAndValidatedUnderItsOwnRoot) {
+  for (const auto operation : {&Element::WriteTicket, &Element::ValidateTicket}) {
+    EXPECT_EQ(Run("PrintTicket", operation), "PrintTicket");
+    EXPECT_EQ(output_.GetPrivatePrefix(), "kestrun");
+  }
+  EXPECT_EQ(Run("PrintTicket", &Element::WriteCapabilities), "");
+}
+
 TEST_F(Elements, MediaSizeFallsBackOnTheDefaultStock) {
   for (const char* name : {"USER", "StockUSER"}) {
     EXPECT_THAT(Run("PageMediaSize", &Element::ValidateTicket, Choose("PageMediaSize", name)),

@@ -88,6 +88,7 @@ void extdev::JobStarted() {
 // The printer remembers this, so it is sent once. It counts in blocks of 4 KB, the setting in KB.
 void extdev::ReserveScalingBuffer() {
   constexpr const char* kSetting = "Settings:Scaling Buffer";
+  constexpr uint32_t kKilobytes = 60;
   const extmodel& model = GetDplModel();
   if (!model.Has(DplFeature::ConfigureMemory) ||
       !model.Has(DplFeature::ScalableFontsMemoryCommand) ||
@@ -95,7 +96,7 @@ void extdev::ReserveScalingBuffer() {
     return;
   }
   GetWriter().WriteStx("KS15").EndLine();
-  GetPrinterSettings().SetDword(kSetting, 60);
+  GetPrinterSettings().SetDword(kSetting, kKilobytes);
 }
 
 void extdev::WriteJobEnd() {

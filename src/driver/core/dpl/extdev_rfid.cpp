@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "driver/core/dpl/extdev.h"
+#include "foundation/math/Micrometres.h"
 
 namespace kestrun {
 namespace {

@@ -166,6 +166,44 @@ TEST_F(DplDevice, SpeaksEachDialect) {
   }
 }
 
+TEST_F(DplDevice, TellsAPplaPrinterEachKindOfMedia) {
+  const std::string feed = "<ESC>Arg<ESC><ESC>label 762 25 <ESC><ESC>exit ";
+  const std::pair<SensorType, std::string> cases[] = {
+      {SensorType::Continuous, "<STX>c0300 <ESC>Arg<ESC><ESC>label 762 0 <ESC><ESC>exit "},
+      {SensorType::Reflective, "<STX>c0000 <STX>r " + feed + "<ESC>KI80 "},
+      {SensorType::MultiColumn, "<STX>c0000 <STX>r " + feed + "<ESC>KI80 "},
+      {SensorType::EdgeNotch, "<STX>c0000 <STX>e " + feed + "<ESC>KI81 "},
+      {SensorType::CenterNotch, "<STX>c0000 <STX>e " + feed + "<ESC>KI82 "},
+      {SensorType::None, ""},
+  };
+  for (const auto& row : cases) {
+    UseDplModel(R"([Model]
+        ~Media.Notch=Edge,Center
+        ~Media.MultiColumn=true
+        [Features]
+        ~Emulation.ArgoxPPLA=true
+        ~Command.Argox.ESC_KI8=true
+        ~Command.Argox.MediaFeed=true)");
+    EditSettings([&row](DplJobSettings& settings) {
+      settings.SetSensorType(row.first);
+      settings.gap_length = 2540;
+    });
+    EXPECT_EQ(PrintBoxDocument(), "<STX>n <STX>M0751 <STX>V0 " + row.second + box_ + "Q0001 E ");
+  }
+}
+
+TEST_F(DplDevice, TellsAPplaPrinterWhichOfItsTwoCuttersToUse) {
+  const std::pair<uint32_t, std::string> cases[] = {{0, "<ESC>KIL0 "}, {1, "<ESC>KIL1,0 "}};
+  for (const auto& [cutter_type, command] : cases) {
+    Registry().SetDword("Settings:Cutter Type", cutter_type);
+    UseDplModel(kCutter +
+                std::string("~Emulation.ArgoxPPLA=true\n[Model]\n~Cutter.Guillotine=true"));
+    CutAt(CutInterval::EveryLabel, 1, 1);
+    EXPECT_EQ(PrintBoxDocument(),
+              "<STX>n <STX>M0751 " + command + "<STX>V1 <STX>Kf0000 " + box_ + ":0001 Q0001 E ");
+  }
+}
+
 TEST_F(DplDevice, UsesTheChosenControlCodesButEndsMediaCommandsInCrLf) {
   Registry().SetDword("Settings:Control Codes", 2);
   UseDplModel("[Model]\n~ControlCodes=Alternate2\n[Method]\nCancelBatch=true");

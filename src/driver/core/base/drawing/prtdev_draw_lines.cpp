@@ -5,6 +5,7 @@
 #include "driver/core/base/fields/prtfield_text.h"
 #include "driver/core/base/prtdev.h"
 #include "foundation/math/LinearMapping.h"
+#include "foundation/math/Micrometres.h"
 
 namespace kestrun {
 namespace {
@@ -166,7 +167,6 @@ void prtdev::AddDiagonalLine(LineRecord line) {
 }
 
 bool prtdev::ConvertsShape(int32_t width, int32_t height) const {
-  constexpr int32_t kMicrometresPerInch = 25400;
   const PrivateDevmode& settings = GetPrivateDevmode();
   if (job_.application.label_application || !settings.HasFlag(PrivateFlag::ShapesAsFields))
     return false;

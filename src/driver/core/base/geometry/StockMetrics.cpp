@@ -4,6 +4,7 @@
 
 #include "foundation/diagnostics/OException.h"
 #include "foundation/math/Arithmetic.h"
+#include "foundation/math/Micrometres.h"
 #include "model/PrinterModel.h"
 #include "model/stocks/StockList.h"
 #include "platform/Errors.h"

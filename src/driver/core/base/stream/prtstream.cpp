@@ -4,6 +4,7 @@
 
 #include "driver/core/base/prtdev.h"
 #include "driver/core/base/stream/SpoolerInterface.h"
+#include "foundation/math/Micrometres.h"
 #include "foundation/text/HexDigits.h"
 #include "settings/printer/FunctionCharacters.h"
 
@@ -154,9 +155,7 @@ int32_t prtstream::GetPageWidth() const { return owner_ ? owner_->GetPageWidth()
 int32_t prtstream::GetPageHeight() const { return owner_ ? owner_->GetPageHeight() : 0; }
 
 int32_t prtstream::GetPageHeightTenthsMm() const {
-  constexpr int32_t kMicrometresPerTenth = 100;
-  return MulDivInt(GetPageHeight(), StockMetrics::kMicrometresPerInch, GetResolutionY()) /
-         kMicrometresPerTenth;
+  return MulDivInt(GetPageHeight(), kMicrometresPerInch, GetResolutionY()) / kMicrometresPerTenthMm;
 }
 
 std::string prtstream::GetCopiesText(std::string_view text) const {

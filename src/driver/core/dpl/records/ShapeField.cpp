@@ -22,7 +22,8 @@ void ShapeField::PlaceShape(const extstream& stream, OPoint corner, int32_t widt
 
 void ShapeField::WriteShapeRecord(extstream& stream, char letter,
                                   std::initializer_list<int32_t> sizes) const {
-  const bool large = std::max(sizes) > 999;
+  constexpr int32_t kLargestShortSize = 999;
+  const bool large = std::max(sizes) > kLargestShortSize;
   WriteRecordHead(stream, WritePass::Records);
   stream.WriteString("000");
   WriteRecordPosition(stream);

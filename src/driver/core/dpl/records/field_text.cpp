@@ -53,8 +53,10 @@ OPoint GetDescenderShift(const TextOutRecord& text) {
 
 int32_t GetSnbcFont2Shift(const TextOutRecord& text, int32_t resolution) {
   constexpr int32_t kStep = 4;
-  if (resolution <= 203) return kStep;
-  if (resolution < 300) return 0;
+  constexpr int32_t kCoarseResolution = 203;
+  constexpr int32_t kFineResolution = 300;
+  if (resolution <= kCoarseResolution) return kStep;
+  if (resolution < kFineResolution) return 0;
   const int64_t points = (text.em_size + kEmUnitsPerPoint / 2) / kEmUnitsPerPoint;
   return (points > 6 ? kStep : 0) + (points >= 22 ? kStep : 0);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "foundation/math/Micrometres.h"
 #include "settings/job/devmode/PrivateDevmode.h"
 
 namespace kestrun {

@@ -11,7 +11,6 @@ class PrinterRegistry;
 class PrivateDevmode;
 class extmodel;
 
-inline constexpr int32_t kMicrometresPerHundredth = 254;
 // The cut-by command has four digits.
 inline constexpr int32_t kMaximumCutCount = 9999;
 

@@ -6,6 +6,7 @@
 #include "driver/core/dpl/model/extmodel.h"
 #include "driver/core/dpl/settings/DplJobSettings.h"
 #include "foundation/math/Arithmetic.h"
+#include "foundation/math/Micrometres.h"
 #include "settings/job/devmode/PrivateDevmode.h"
 #include "settings/printer/PrinterRegistry.h"
 

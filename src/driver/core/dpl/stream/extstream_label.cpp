@@ -103,18 +103,14 @@ void extstream::WriteCopies(uint32_t copies) {
 
 // One line as large as the label inverts all of it.
 void extstream::WriteInverseLabel(bool on) {
+  constexpr std::string_view kLongLineAtOrigin = "1X1100000000000l";
   // Keeps the line from making a label of variable length longer.
   constexpr int32_t kEndMargin = 8;
   if (!on) return;
   int32_t length = GetModel()->ToMapResolution(GetLabelLength(), GetResolutionY());
   if (HasStockOverride() && length > kEndMargin) length -= kEndMargin;
   WriteFormatAttribute(FormatAttribute::Xor);
-  WriteString(
-      "1X11"
-      "000"
-      "0000"
-      "0000"
-      "l");
+  WriteString(kLongLineAtOrigin);
   WriteFixedNumber(GetPageWidthHundredths(), 4).WriteFixedNumber(length, 4).EndLine();
 }
 

@@ -4,6 +4,7 @@
 
 #include "driver/core/dpl/model/extmodel.h"
 #include "driver/core/dpl/stream/extstream.h"
+#include "foundation/math/Micrometres.h"
 
 namespace kestrun {
 
@@ -53,12 +54,11 @@ void extstream::WriteArgoxSensorReset() {
 }
 
 void extstream::WriteArgoxMediaFeed(int32_t gap) {
-  constexpr int32_t kMicrometresPerTenth = 100;
   if (!GetDplModel().Has(DplFeature::ArgoxMediaFeed)) return;
   WriteEsc("Arg").WriteChar(codes_.esc).WriteEsc("label ");
   WriteNumber(GetPageHeightTenthsMm())
       .WriteText(" ")
-      .WriteNumber(gap / kMicrometresPerTenth)
+      .WriteNumber(gap / kMicrometresPerTenthMm)
       .WriteText("\r\n");
   WriteChar(codes_.esc).WriteEsc("exit\r\n");
 }

@@ -254,6 +254,9 @@ TEST_F(DplValidation, TakesBackCacheLocationsWithoutMemory) {
   Registry().SetBinary("Settings:Module Info", installed);
   EXPECT_EQ(validated('A'), 'C');
   EXPECT_EQ(validated('B'), 'B');
+  installed.push_back(0);
+  Registry().SetBinary("Settings:Module Info", installed);
+  EXPECT_EQ(validated('A'), 'A');
 }
 
 }  // namespace
