@@ -17,7 +17,6 @@ class PrinterModel;
 // both lie in the printer's coordinates. Sizes and offsets are as GDI sees the page.
 class StockMetrics {
  public:
-
   // Throws OException when the printer has no stock for the DEVMODE.
   void Setup(const PrinterModel& model, const DevmodeHolder& devmode);
   void Setup(const LabelParameters& parameters) { parameters_ = parameters; }
