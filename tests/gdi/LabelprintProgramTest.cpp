@@ -64,12 +64,12 @@ TEST_F(LabelprintProgram, TheShippingLabelIsMadeOfThePrintersOwnObjects) {
   EXPECT_EQ(Print(KESTRUN_SOURCE_DIR "/examples/shipping.job", "-o label.dpl"), 0);
   EXPECT_EQ(output_ + messages_, "");
   const std::string label = Readable(ReadFile(folder_ / "label.dpl"));
-  for (const char* record :
-       {"12[0-9]+ORDER: 58213", "19[0-9SP]+BOISE ID 83702", "1X[0-9]+B[0-9]+", "1X[0-9]+L[0-9]+"}) {
+  for (const char* record : {"12[0-9]+ORDER: 58213", "19[0-9SP]+BOISE ID 83702", "1X[0-9]+B[0-9]+",
+                             "1X[0-9]+L[0-9]+", "1Y[0-9]+gfx0"}) {
     EXPECT_THAT(label, ::testing::ContainsRegex(std::string("\n") + record + "\n"));
   }
   // The logo is deleted from the printer once the label has it.
-  EXPECT_THAT(label, ::testing::EndsWith("gfx0\nQ0001\nE\n<STX>xCGgfx0\n"));
+  EXPECT_THAT(label, ::testing::EndsWith("\nQ0001\nE\n<STX>xCGgfx0\n"));
 }
 
 TEST_F(LabelprintProgram, TheShippingLabelsDataFontsBecomeBarCodes) {
