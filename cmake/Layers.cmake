@@ -1,13 +1,17 @@
 # The driver is a stack of layers, one folder of src/ each. A layer links only those below it.
 
-# Nearly every file includes these, and parsing them is most of the time that compiling takes.
-set(KESTRUN_COMMON_HEADERS
-  <algorithm> <array> <cmath> <memory> <optional> <span> <string> <vector>
-  "${PROJECT_SOURCE_DIR}/src/platform/Types.h")
+set(CMAKE_UNITY_BUILD_MODE GROUP)
 
-# kestrun_sources(VARIABLE FOLDER) lists the source files in FOLDER and below it.
+# kestrun_sources(VARIABLE FOLDER) lists the source files in FOLDER and below it. In a unity build
+# the files of each folder are compiled as one, so their private names must differ.
 function(kestrun_sources variable folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+  foreach(source IN LISTS sources)
+    cmake_path(GET source PARENT_PATH group)
+    cmake_path(RELATIVE_PATH group BASE_DIRECTORY "${PROJECT_SOURCE_DIR}")
+    string(MAKE_C_IDENTIFIER "${group}" group)
+    set_source_files_properties("${source}" PROPERTIES UNITY_GROUP "${group}")
+  endforeach()
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
@@ -20,7 +24,6 @@ function(kestrun_layer name folder)
   # A processor fault inside a guard is thrown from the faulting instruction.
   target_compile_options(${name} PUBLIC -fnon-call-exceptions)
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-  target_precompile_headers(${name} PRIVATE ${KESTRUN_COMMON_HEADERS})
 endfunction()
 
 # kestrun_layer_tests(LAYER FOLDER [LIBRARY...]) builds tests/FOLDER into LAYER_tests. The fixtures in
@@ -37,12 +40,8 @@ function(kestrun_layer_tests layer folder)
     set(scope INTERFACE)
   endif()
   target_link_libraries(${layer}_support ${scope} ${layer} test_settings ${ARGN})
-  if(NOT tests)
-    return()
-  endif()
   add_executable(${layer}_tests ${tests})
   target_link_libraries(${layer}_tests PRIVATE ${layer}_support GTest::gmock_main)
-  target_precompile_headers(${layer}_tests PRIVATE ${KESTRUN_COMMON_HEADERS} <gmock/gmock.h>)
   add_dependencies(${layer}_tests models)
   gtest_discover_tests(${layer}_tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
 endfunction()

@@ -18,7 +18,7 @@ std::atomic<int64_t> set_milliseconds = kFollowsHost;
 
 struct SetTime : std::optional<SYSTEMTIME> {};
 
-const ResetHook reset_hook([] {
+const ResetHook clock_reset([] {
   set_milliseconds = kFollowsHost;
   Shared<SetTime>()->reset();
 });

@@ -50,7 +50,7 @@ class Drive {
 
 void WipeDrive() { Shared<Drive>()->Wipe(); }
 
-const ResetHook reset_hook(WipeDrive);
+const ResetHook drive_reset(WipeDrive);
 
 const struct WipeAtExit {
   ~WipeAtExit() { WipeDrive(); }

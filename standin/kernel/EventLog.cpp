@@ -19,7 +19,7 @@ struct EventSource final : KernelObject {
   const std::u16string name;
 };
 
-const ResetHook reset_hook([] { *Shared<Logs>() = {}; });
+const ResetHook event_log_reset([] { *Shared<Logs>() = {}; });
 
 }  // namespace
 

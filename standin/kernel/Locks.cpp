@@ -21,7 +21,7 @@ namespace {
 thread_local int held_locks = 0;
 std::atomic<DWORD> longest_wait = INFINITE;
 
-const ResetHook reset_hook([] {
+const ResetHook locks_reset([] {
   held_locks = 0;
   longest_wait = INFINITE;
 });

@@ -23,7 +23,7 @@ struct Machine {
   std::vector<std::u16string> requested_libraries;
 };
 
-const ResetHook reset_hook([] { *Shared<Machine>() = {}; });
+const ResetHook modules_reset([] { *Shared<Machine>() = {}; });
 
 // What a library exports follows from its file's name.
 struct Library final : KernelObject {

@@ -23,7 +23,7 @@ struct HandleTable {
 
 struct Names : std::map<std::u16string, std::weak_ptr<KernelObject>, std::less<>> {};
 
-const ResetHook reset_hook([] { Shared<Names>()->clear(); });
+const ResetHook objects_reset([] { Shared<Names>()->clear(); });
 
 HandleEntry TakeEntry(HANDLE handle) {
   auto node = Shared<HandleTable>()->entries.extract(handle);

@@ -18,7 +18,7 @@ constexpr UINT kDefaultOemCodePage = 437;
 std::atomic<UINT> ansi_code_page = kDefaultAnsiCodePage;
 std::atomic<UINT> oem_code_page = kDefaultOemCodePage;
 
-const ResetHook reset_hook([] {
+const ResetHook text_conversion_reset([] {
   ansi_code_page = kDefaultAnsiCodePage;
   oem_code_page = kDefaultOemCodePage;
 });

@@ -9,7 +9,7 @@
 namespace standin {
 namespace {
 
-const ResetHook reset_hook([] {
+const ResetHook registry_controls_reset([] {
   const Shared<Hives> hives;
   for (std::shared_ptr<Key>& root : hives->roots) {
     root->Delete();

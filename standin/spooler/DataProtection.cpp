@@ -17,7 +17,7 @@ namespace {
 constexpr size_t kSealSize = 8;
 
 std::atomic<uint32_t> machine_key = 1;
-const ResetHook reset_hook([] { machine_key = 1; });
+const ResetHook data_protection_reset([] { machine_key = 1; });
 
 // Its own inverse.
 std::string Scramble(std::string bytes) {

@@ -14,7 +14,7 @@ namespace {
 using namespace std::string_literals;
 
 std::atomic<size_t> queue_reads = 0;
-const ResetHook reset_hook([] { queue_reads = 0; });
+const ResetHook information_reset([] { queue_reads = 0; });
 
 // Lays out what a record points to behind it. Without a buffer it only measures.
 class Packer {

@@ -16,7 +16,7 @@ struct Output {
   bool discard = false;
 };
 
-const ResetHook reset_hook([] { *Shared<Output>() = {}; });
+const ResetHook output_reset([] { *Shared<Output>() = {}; });
 
 std::string Join(const std::vector<std::string>& writes) {
   std::string bytes;

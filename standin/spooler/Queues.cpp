@@ -23,7 +23,7 @@ struct Spooler {
   std::map<HANDLE, std::unique_ptr<std::u16string>> handles;
 };
 
-const ResetHook reset_hook([] { *Shared<Spooler>() = {}; });
+const ResetHook queues_reset([] { *Shared<Spooler>() = {}; });
 const ResetHook fill_hook([] { AddQueue(Queue()); }, ResetHook::Purpose::Fill);
 
 }  // namespace

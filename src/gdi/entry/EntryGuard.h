@@ -12,6 +12,11 @@
 
 namespace kestrun {
 
+// A buffer that GDI passes. Without one the span's data is null, whatever size is claimed.
+inline ByteSpan AsBuffer(void* data, ULONG size) {
+  return {static_cast<uint8_t*>(data), data ? size : 0};
+}
+
 inline DriverLayer_Win32& RequirePdev(DHPDEV handle) {
   if (!handle) throw OException(ERROR_INVALID_PARAMETER);
   return *DriverLayer_Win32::FromHandle(handle);

@@ -5,13 +5,6 @@
 #include "gdi/entry/EntryGuard.h"
 
 namespace kestrun {
-namespace {
-
-ByteSpan AsBuffer(void* buffer, ULONG size) {
-  return {static_cast<uint8_t*>(buffer), buffer ? size : 0};
-}
-
-}  // namespace
 
 extern "C" DHPDEV DrvEnablePDEV(DEVMODEW* devmode, WCHAR* /*address*/, ULONG pattern_count,
                                 HSURF* patterns, ULONG gdi_info_size, ULONG* gdi_info,

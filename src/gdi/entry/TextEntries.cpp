@@ -14,10 +14,6 @@ bool IsSupportedEscape(uint32_t code) {
          prtdev::QueryEscapeSupport(code);
 }
 
-ByteSpan AsBuffer(void* data, ULONG size) {
-  return data ? ByteSpan(static_cast<uint8_t*>(data), size) : ByteSpan();
-}
-
 ULONG ExecuteEscape(DriverLayer_Win32& pdev, uint32_t code, ByteView input, ByteSpan output) {
   if (prtdev::QueryEscapeSupport(code)) {
     return static_cast<ULONG>(pdev.GetDevice().Escape(code, input, output));

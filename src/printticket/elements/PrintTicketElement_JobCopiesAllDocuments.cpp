@@ -11,15 +11,15 @@ using namespace PrintTicket;
 
 namespace {
 
-constexpr const char* kParameter = "JobCopiesAllDocuments";
+constexpr const char* kJobCopies = "JobCopiesAllDocuments";
 
 int32_t ReadCopies(const XmlReader& ticket) {
-  return ticket.GetElementValue(PrintSchemaElementKind::ParameterInit, kParameter).ToInt();
+  return ticket.GetElementValue(PrintSchemaElementKind::ParameterInit, kJobCopies).ToInt();
 }
 
 void WriteJobCopiesParameterDef(SchemaBuilder out, int32_t minimum, int32_t maximum,
                                 int32_t default_value) {
-  out.AddParameterDef(kParameter);
+  out.AddParameterDef(kJobCopies);
   out.AddDataTypeProperty(PrintSchemaDataType::Integer);
   out.AddDefaultValueProperty(default_value);
   out.AddMinValueProperty(minimum);
@@ -27,7 +27,7 @@ void WriteJobCopiesParameterDef(SchemaBuilder out, int32_t minimum, int32_t maxi
   out.AddMultipleProperty(1);
   out.AddUnitTypeProperty(PrintSchemaUnitType::Copies);
   out.AddMandatoryProperty(PrintSchemaMandatory::Unconditional);
-  out.EndParameterDef(kParameter);
+  out.EndParameterDef(kJobCopies);
 }
 
 void WriteJobCopiesCapabilities(SchemaBuilder out, const PrinterModel& model) {
@@ -35,9 +35,9 @@ void WriteJobCopiesCapabilities(SchemaBuilder out, const PrinterModel& model) {
 }
 
 void WriteJobCopiesAllDocuments(SchemaBuilder out, int32_t copies) {
-  out.AddParameterInit(kParameter);
+  out.AddParameterInit(kJobCopies);
   out.AddIntegerValue(copies);
-  out.EndParameterInit(kParameter);
+  out.EndParameterInit(kJobCopies);
 }
 
 }  // namespace

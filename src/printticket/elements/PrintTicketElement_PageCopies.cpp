@@ -10,17 +10,17 @@ using namespace PrintTicket;
 
 namespace {
 
-constexpr const char* kParameter = "PageCopies";
+constexpr const char* kPageCopies = "PageCopies";
 
 void WritePageCopiesParameterDef(SchemaBuilder out, int32_t minimum, int32_t maximum) {
-  out.AddParameterDef(kParameter);
+  out.AddParameterDef(kPageCopies);
   out.AddDataTypeProperty(PrintSchemaDataType::Integer);
   out.AddMinValueProperty(minimum);
   out.AddMaxValueProperty(maximum);
   out.AddMultipleProperty(1);
   out.AddMandatoryProperty(PrintSchemaMandatory::Unconditional);
   out.AddUnitTypeProperty(PrintSchemaUnitType::Copies);
-  out.EndParameterDef(kParameter);
+  out.EndParameterDef(kPageCopies);
 }
 
 void WritePageCopiesCapabilities(SchemaBuilder out, const PrinterModel& model) {

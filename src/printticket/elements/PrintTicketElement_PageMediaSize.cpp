@@ -11,9 +11,16 @@ using namespace PrintTicket;
 
 namespace {
 
+<<<<<<< HEAD
 constexpr const char* kFeature = "PageMediaSize";
 constexpr const char* kWidth = "MediaSizeWidth";
 constexpr const char* kHeight = "MediaSizeHeight";
+=======
+constexpr const char* kMediaSizeFeature = "PageMediaSize";
+constexpr const char* kMediaSizeWidth = "MediaSizeWidth";
+constexpr const char* kMediaSizeHeight = "MediaSizeHeight";
+constexpr int32_t kMicrometresPerTenthMm = 100;
+>>>>>>> c58addb (Compile the files of each folder as one, which builds several times faster)
 
 XmlString GetStockName(const Stock& stock) { return XmlString(stock.GetName().Wide()); }
 
@@ -61,27 +68,27 @@ Stock GetStockByPaperCode(std::optional<uint16_t> paper_code, const PrinterModel
 }
 
 void BeginPageMediaSizeFeature(SchemaBuilder& out, bool with_display) {
-  out.AddFeature(kFeature);
+  out.AddFeature(kMediaSizeFeature);
   if (!with_display) return;
   out.AddSelectionTypeProperty();
   out.AddDisplayNameProperty("Paper Size");
 }
 
-void EndPageMediaSizeFeature(SchemaBuilder& out) { out.EndFeature(kFeature); }
+void EndPageMediaSizeFeature(SchemaBuilder& out) { out.EndFeature(kMediaSizeFeature); }
 
 void WriteMediaSizeOption(SchemaBuilder& out, const Stock& stock, bool with_display) {
   const XmlString name = GetStockName(stock);
   out.AddOption(MakeStockOptionName(name));
   out.SetNameAttributePrefix(out.GetPrivatePrefix());
-  out.AddIntegerScoredProperty(kWidth, static_cast<int32_t>(stock.GetWidth()));
-  out.AddIntegerScoredProperty(kHeight, static_cast<int32_t>(stock.GetHeight()));
+  out.AddIntegerScoredProperty(kMediaSizeWidth, static_cast<int32_t>(stock.GetWidth()));
+  out.AddIntegerScoredProperty(kMediaSizeHeight, static_cast<int32_t>(stock.GetHeight()));
   if (with_display) {
     out.AddDisplayNameProperty(MakeMediaSizeDisplayName(name, stock.GetWidth(), stock.GetHeight()));
   }
   out.EndOption();
 }
 
-void WriteChoice(SchemaBuilder out, const Stock& stock) {
+void WriteMediaSizeChoice(SchemaBuilder out, const Stock& stock) {
   BeginPageMediaSizeFeature(out, /*with_display=*/false);
   WriteMediaSizeOption(out, stock, /*with_display=*/false);
   EndPageMediaSizeFeature(out);
@@ -108,12 +115,12 @@ void PrintTicketElement_PageMediaSize::ValidateTicket() {
     code = name.IsEmpty() ? Stock::kUserPaperCode : FindStockPaperCode(name, model);
     SetState(State::Corrected);
   }
-  WriteChoice(Output(), GetStockByPaperCode(code, model));
+  WriteMediaSizeChoice(Output(), GetStockByPaperCode(code, model));
 }
 
 void PrintTicketElement_PageMediaSize::WriteTicket() {
   if (!GetModel() || !GetDevmode()) return;
-  WriteChoice(Output(), GetStockByPaperCode(GetDevmode()->GetPaperSize(), *GetModel()));
+  WriteMediaSizeChoice(Output(), GetStockByPaperCode(GetDevmode()->GetPaperSize(), *GetModel()));
 }
 
 void PrintTicketElement_PageMediaSize::ApplyTicket() {
@@ -125,14 +132,14 @@ void PrintTicketElement_PageMediaSize::ApplyTicket() {
   };
   GetDevmode()->SetPaperSize(
       FindStockPaperCode(GetSelectedOption(), *GetModel()).value_or(Stock::kUserPaperCode));
-  GetDevmode()->SetPaperWidth(tenths_of_mm(kWidth));
-  GetDevmode()->SetPaperLength(tenths_of_mm(kHeight));
+  GetDevmode()->SetPaperWidth(tenths_of_mm(kMediaSizeWidth));
+  GetDevmode()->SetPaperLength(tenths_of_mm(kMediaSizeHeight));
 }
 
 Stock GetTicketStock(const XmlDocument* ticket, const PrinterModel& model) {
   std::optional<uint16_t> code;
   if (ticket) {
-    const XmlString option = GetTicketOption(*ticket, kFeature);
+    const XmlString option = GetTicketOption(*ticket, kMediaSizeFeature);
     code = FindStockPaperCode(option.IsEmpty() ? GetDefaultStockName(model) : option, model);
   }
   return GetStockByPaperCode(code.value_or(Stock::kUserPaperCode), model);

@@ -11,12 +11,12 @@ namespace {
 
 using enum OrientationOption;
 
-constexpr const char* kFeature = "PageOrientation";
+constexpr const char* kOrientationFeature = "PageOrientation";
 
 constexpr struct {
   OrientationOption option;
   const char* name;
-} kOptions[] = {
+} kOrientationOptions[] = {
     {Portrait, "Portrait"},
     {Landscape, "Landscape"},
     {ReversePortrait, "ReversePortrait"},
@@ -24,14 +24,14 @@ constexpr struct {
 };
 
 XmlString GetOrientationOptionName(OrientationOption option) {
-  for (const auto& each : kOptions) {
+  for (const auto& each : kOrientationOptions) {
     if (each.option == option) return each.name;
   }
   return "Unknown";
 }
 
 OrientationOption GetOrientationOptionIndex(const XmlString& name) {
-  for (const auto& each : kOptions) {
+  for (const auto& each : kOrientationOptions) {
     if (name == each.name) return each.option;
   }
   return Unknown;
@@ -51,13 +51,13 @@ bool IsReverse(OrientationOption option) {
 }
 
 void BeginPageOrientationFeature(SchemaBuilder& out, bool with_display) {
-  out.AddFeature(kFeature);
+  out.AddFeature(kOrientationFeature);
   if (!with_display) return;
   out.AddDisplayNameProperty("Orientation");
   out.AddSelectionTypeProperty();
 }
 
-void EndPageOrientationFeature(SchemaBuilder& out) { out.EndFeature(kFeature); }
+void EndPageOrientationFeature(SchemaBuilder& out) { out.EndFeature(kOrientationFeature); }
 
 void WriteOrientationOption(SchemaBuilder& out, OrientationOption option, bool with_display) {
   const XmlString name = GetOrientationOptionName(option);
@@ -66,7 +66,7 @@ void WriteOrientationOption(SchemaBuilder& out, OrientationOption option, bool w
   out.EndOption();
 }
 
-void WriteChoice(SchemaBuilder out, OrientationOption option) {
+void WriteOrientationChoice(SchemaBuilder out, OrientationOption option) {
   BeginPageOrientationFeature(out, /*with_display=*/false);
   WriteOrientationOption(out, option, /*with_display=*/false);
   EndPageOrientationFeature(out);
@@ -77,7 +77,8 @@ void WriteChoice(SchemaBuilder out, OrientationOption option) {
 void PrintTicketElement_PageOrientation::WriteCapabilities() {
   SchemaBuilder out = Output();
   BeginPageOrientationFeature(out, /*with_display=*/true);
-  for (const auto& each : kOptions) WriteOrientationOption(out, each.option, /*with_display=*/true);
+  for (const auto& each : kOrientationOptions)
+    WriteOrientationOption(out, each.option, /*with_display=*/true);
   EndPageOrientationFeature(out);
 }
 
@@ -89,12 +90,13 @@ void PrintTicketElement_PageOrientation::ValidateTicket() {
   const bool job_is_reversed =
       GetPrivateDevmode() && GetPrivateDevmode()->HasFlag(PrivateFlag::ReverseOrientation);
   const bool use_default = name.IsEmpty() || (IsReverse(option) && !job_is_reversed);
-  WriteChoice(Output(), use_default ? GetDefault(*GetModel()) : option);
+  WriteOrientationChoice(Output(), use_default ? GetDefault(*GetModel()) : option);
 }
 
 void PrintTicketElement_PageOrientation::WriteTicket() {
   if (!GetDevmode()) return;
-  WriteChoice(Output(), static_cast<OrientationOption>(GetDevmode()->GetOrientation() + 1));
+  WriteOrientationChoice(Output(),
+                         static_cast<OrientationOption>(GetDevmode()->GetOrientation() + 1));
 }
 
 void PrintTicketElement_PageOrientation::ApplyTicket() {
@@ -107,7 +109,8 @@ void PrintTicketElement_PageOrientation::ApplyTicket() {
 }
 
 OrientationOption GetTicketOrientation(const XmlDocument* ticket, const PrinterModel& model) {
-  return ticket ? GetNamedOrDefault(GetTicketOption(*ticket, kFeature), model) : NoTicket;
+  return ticket ? GetNamedOrDefault(GetTicketOption(*ticket, kOrientationFeature), model)
+                : NoTicket;
 }
 
 }  // namespace kestrun

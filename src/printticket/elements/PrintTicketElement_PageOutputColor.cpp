@@ -9,7 +9,7 @@ using namespace PrintTicket;
 
 namespace {
 
-constexpr const char* kFeature = "PageOutputColor";
+constexpr const char* kColorFeature = "PageOutputColor";
 constexpr int32_t kDriverBitsPerPixel = 24;
 
 struct ColorOption {
@@ -28,11 +28,11 @@ bool PrintsColor(const PrinterModel& model) {
 }
 
 void BeginPageOutputColorFeature(SchemaBuilder& out, bool with_selection) {
-  out.AddFeature(kFeature);
+  out.AddFeature(kColorFeature);
   if (with_selection) out.AddSelectionTypeProperty();
 }
 
-void EndPageOutputColorFeature(SchemaBuilder& out) { out.EndFeature(kFeature); }
+void EndPageOutputColorFeature(SchemaBuilder& out) { out.EndFeature(kColorFeature); }
 
 void WritePageOutputColorOption(SchemaBuilder& out, const ColorOption& option) {
   out.AddOption(option.name);
@@ -41,7 +41,7 @@ void WritePageOutputColorOption(SchemaBuilder& out, const ColorOption& option) {
   out.EndOption();
 }
 
-void WriteChoice(SchemaBuilder out, const ColorOption& option) {
+void WriteColorChoice(SchemaBuilder out, const ColorOption& option) {
   BeginPageOutputColorFeature(out, /*with_selection=*/false);
   WritePageOutputColorOption(out, option);
   EndPageOutputColorFeature(out);
@@ -62,15 +62,15 @@ void PrintTicketElement_PageOutputColor::ValidateTicket() {
   if (!GetModel()) return;
   const XmlString name = GetSelectedOption();
   if (name == kColor.name && PrintsColor(*GetModel())) {
-    WriteChoice(Output(), kColor);
+    WriteColorChoice(Output(), kColor);
   } else {
-    WriteChoice(Output(), name == kGrayscale.name ? kGrayscale : kMonochrome);
+    WriteColorChoice(Output(), name == kGrayscale.name ? kGrayscale : kMonochrome);
   }
 }
 
 void PrintTicketElement_PageOutputColor::WriteTicket() {
   if (!GetDevmode()) return;
-  WriteChoice(Output(), GetDevmode()->GetColor() == DMCOLOR_COLOR ? kColor : kGrayscale);
+  WriteColorChoice(Output(), GetDevmode()->GetColor() == DMCOLOR_COLOR ? kColor : kGrayscale);
 }
 
 void PrintTicketElement_PageOutputColor::ApplyTicket() {

@@ -9,7 +9,7 @@ using namespace PrintTicket;
 
 namespace {
 
-constexpr const char* kFeature = "PageResolution";
+constexpr const char* kResolutionFeature = "PageResolution";
 constexpr const char* kResolutionX = "ResolutionX";
 constexpr const char* kResolutionY = "ResolutionY";
 constexpr int kVerticalShift = 16;
@@ -20,7 +20,7 @@ XmlString MakeResolutionDisplayName(int32_t x, int32_t y) {
 
 void WritePageResolutionFeature(SchemaBuilder out, const XmlString& display_name, int32_t x,
                                 int32_t y) {
-  out.AddFeature(kFeature);
+  out.AddFeature(kResolutionFeature);
   if (!display_name.IsEmpty()) {
     out.AddSelectionTypeProperty();
     out.AddDisplayNameProperty("Resolution");
@@ -30,7 +30,7 @@ void WritePageResolutionFeature(SchemaBuilder out, const XmlString& display_name
   out.AddIntegerScoredProperty(kResolutionX, x);
   out.AddIntegerScoredProperty(kResolutionY, y);
   if (!display_name.IsEmpty()) out.AddDisplayNameProperty(display_name);
-  out.EndFeature(kFeature);
+  out.EndFeature(kResolutionFeature);
 }
 
 void WritePageResolutionCapabilities(SchemaBuilder out, const PrinterModel& model) {

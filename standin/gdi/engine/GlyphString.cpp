@@ -6,12 +6,12 @@
 namespace standin {
 namespace {
 
-constexpr int64_t kFarthest = 1 << 27;
+constexpr int64_t kFarthestGlyph = 1 << 27;
 
 POINTL Moved(POINTL start, const Transform& turn, int64_t along, LONG down) {
   const POINTL by = turn.ApplyRounded(static_cast<double>(along), down);
-  return {static_cast<LONG>(std::clamp(int64_t{start.x} + by.x, -kFarthest, kFarthest)),
-          static_cast<LONG>(std::clamp(int64_t{start.y} + by.y, -kFarthest, kFarthest))};
+  return {static_cast<LONG>(std::clamp(int64_t{start.x} + by.x, -kFarthestGlyph, kFarthestGlyph)),
+          static_cast<LONG>(std::clamp(int64_t{start.y} + by.y, -kFarthestGlyph, kFarthestGlyph))};
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ namespace {
 constexpr int64_t kDefaultEm = 16;
 constexpr int64_t kLargestSize = 16384;
 constexpr LONG kScreenResolution = 96;
-constexpr BYTE kFamilyBits = 0xF0;
 
 LONG UnitsPerEm(const IFIMETRICS& metrics) { return std::max<LONG>(metrics.fwdUnitsPerEm, 1); }
 

@@ -11,6 +11,9 @@
 
 namespace standin {
 
+// The part of a pitch-and-family byte that is the family.
+inline constexpr BYTE kFamilyBits = 0xF0;
+
 // A request for a font whose em is `em` pixels high. The name is cut to what a LOGFONTW holds.
 LOGFONTW MakeLogFont(std::u16string_view face, LONG em);
 std::u16string_view FaceName(const LOGFONTW& font);

@@ -24,7 +24,6 @@ constexpr InstalledFamily kFamilies[] = {
 };
 
 constexpr LONG kItalicAngle = -113;  // In tenths of a degree.
-constexpr BYTE kFamilyBits = 0xF0;
 
 const InstalledFamily& MatchFamily(const LOGFONTW& request) {
   for (const InstalledFamily& family : kFamilies) {

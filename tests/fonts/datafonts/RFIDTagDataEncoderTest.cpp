@@ -7,62 +7,62 @@ namespace {
 
 using enum RFIDDataMode;
 
-struct Case {
+struct TagCase {
   std::string_view format;
   std::string_view data;
   std::string_view hex;
   RFIDDataMode mode = Decimal;
 };
 
-void Check(std::initializer_list<Case> cases) {
-  for (const Case& c : cases) {
+void CheckTags(std::initializer_list<TagCase> cases) {
+  for (const TagCase& c : cases) {
     EXPECT_EQ(RFIDTagDataEncoder::Encode(c.format, c.data, c.mode), c.hex)
         << c.format << " with " << c.data;
   }
 }
 
 TEST(RFIDTagDataEncoder, EncodesTheExamplesOfTheTagDataStandard) {
-  Check({{"8:30;3;3:P;44:P1;44:P2;38", "3;0614141;812345;6789", "3074257BF7194E4000001A85"},
-         {"8:31;3;3:P;58:P1;58:P2;24", "3;0614141;1234567890", "3174257BF4499602D2000000"},
-         {"8:36;3;3:P;44:P1;44:P2;140#E(ASC7)", "3;0614141;712345;32a/b",
-          "3674257BF6B7A659B2C2BF1000000000000000000000000000"}});
+  CheckTags({{"8:30;3;3:P;44:P1;44:P2;38", "3;0614141;812345;6789", "3074257BF7194E4000001A85"},
+             {"8:31;3;3:P;58:P1;58:P2;24", "3;0614141;1234567890", "3174257BF4499602D2000000"},
+             {"8:36;3;3:P;44:P1;44:P2;140#E(ASC7)", "3;0614141;712345;32a/b",
+              "3674257BF6B7A659B2C2BF1000000000000000000000000000"}});
 }
 
 TEST(RFIDTagDataEncoder, FitsValuesToTheirFields) {
-  Check({{"8;24", "255;1", "FF000001"},
-         {"4", "15", "F0"},
-         {"8;8;8", "0;258", "000200"},
-         {"80", "1208925819614629174706175", "FFFFFFFFFFFFFFFFFFFF"},
-         {"8#H;8#A;8#D;8#B;8#7E", "f;A;1x0;101", "0F410A057E", Ascii},
-         {"8;;8", "1;2;3", "0103"}});
+  CheckTags({{"8;24", "255;1", "FF000001"},
+             {"4", "15", "F0"},
+             {"8;8;8", "0;258", "000200"},
+             {"80", "1208925819614629174706175", "FFFFFFFFFFFFFFFFFFFF"},
+             {"8#H;8#A;8#D;8#B;8#7E", "f;A;1x0;101", "0F410A057E", Ascii},
+             {"8;;8", "1;2;3", "0103"}});
 }
 
 TEST(RFIDTagDataEncoder, TheCompanyPrefixChoosesThePartition) {
-  Check({{"4:P;44:P1;44", "0000001;2", "500000100002"},
-         {"4:P;44:P1;44:P2", "0000000000001;2", "000000000012"},
-         {"4:P;44:P1;44:P2", "0FFFFF;2", "6FFFFF000002", Hexadecimal},
-         {"4:P;44:P1;44:P2", "100000;2", "510000000002", Hexadecimal},
-         {"4:P;44:P1;44:P2VAR6;8", "1;A;255", "600001040FF0"}});
+  CheckTags({{"4:P;44:P1;44", "0000001;2", "500000100002"},
+             {"4:P;44:P1;44:P2", "0000000000001;2", "000000000012"},
+             {"4:P;44:P1;44:P2", "0FFFFF;2", "6FFFFF000002", Hexadecimal},
+             {"4:P;44:P1;44:P2", "100000;2", "510000000002", Hexadecimal},
+             {"4:P;44:P1;44:P2VAR6;8", "1;A;255", "600001040FF0"}});
 }
 
 TEST(RFIDTagDataEncoder, KnowsTheNamedEncodings) {
-  Check({{"96#EVAR6;6", "AB;63", "04203F"},
-         {"36#E(CAGE6)", "AAAAA", "8010410410"},
-         {"16#E(UID64)", "AB", "0042"},
-         {"16#E(ASC7)", "A", "8200"},
-         {"8#E2;8", "1;2", "E202"},
-         {"16#E(SN_SGCN96);16#E(SN_GDTI113)", "007;", "03EF0001"}});
+  CheckTags({{"96#EVAR6;6", "AB;63", "04203F"},
+             {"36#E(CAGE6)", "AAAAA", "8010410410"},
+             {"16#E(UID64)", "AB", "0042"},
+             {"16#E(ASC7)", "A", "8200"},
+             {"8#E2;8", "1;2", "E202"},
+             {"16#E(SN_SGCN96);16#E(SN_GDTI113)", "007;", "03EF0001"}});
 }
 
 TEST(RFIDTagDataEncoder, AMissingValueCountsAsEmpty) {
-  Check({{"8;16#E(ASC7);8#A;8:P2;8:P2VAR6", "1", "010000000000"}, {"4:P;44:P1", "", "600000"}});
+  CheckTags({{"8;16#E(ASC7);8#A;8:P2;8:P2VAR6", "1", "010000000000"}, {"4:P;44:P1", "", "600000"}});
 }
 
 TEST(RFIDTagDataEncoder, AFormatThatCannotBeLaidOutGivesNoData) {
-  Check({{"44:P1;44:P2", "0614141;1", ""},
-         {"3:P;44:P1;8", "0614141;1", ""},
-         {"-8", "1", ""},
-         {"99999999999#E(ASC7)", "1", ""}});
+  CheckTags({{"44:P1;44:P2", "0614141;1", ""},
+             {"3:P;44:P1;8", "0614141;1", ""},
+             {"-8", "1", ""},
+             {"99999999999#E(ASC7)", "1", ""}});
 }
 
 TEST(RFIDTagDataEncoder, EachModeKeepsItsOwnDigits) {

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "settings/job/color/Rgb.h"
+
 namespace kestrun {
 namespace {
 
 constexpr size_t kColorChannels = 3;
-constexpr int32_t kMidGrey = 128;
 constexpr int32_t kNegativeOfBlack = 256;
 
 constexpr int32_t kRedWeight = 6;

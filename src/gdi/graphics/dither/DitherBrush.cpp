@@ -9,7 +9,6 @@ namespace kestrun {
 namespace {
 
 constexpr size_t kTileSize = 8;
-constexpr int32_t kMidGrey = 128;
 
 using Tile = std::array<uint8_t, kTileSize>;
 

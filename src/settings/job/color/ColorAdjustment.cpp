@@ -2,6 +2,7 @@
 
 #include "foundation/math/Arithmetic.h"
 #include "model/PrinterModel.h"
+#include "settings/job/color/Rgb.h"
 
 namespace kestrun {
 namespace {
@@ -12,7 +13,6 @@ constexpr int16_t kLastClusterSize = 3;
 constexpr int16_t kUsualClusterSize = 2;
 constexpr int16_t kLastDiffusionKernel = 4;
 constexpr int16_t kLastScreen = 19;
-constexpr int32_t kMidGrey = 128;
 
 void Clamp(int16_t& field, int16_t minimum, int16_t maximum) {
   field = std::clamp(field, minimum, maximum);

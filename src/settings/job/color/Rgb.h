@@ -4,6 +4,8 @@
 
 namespace kestrun {
 
+inline constexpr int32_t kMidGrey = 128;
+
 // A colour taken apart.
 struct Rgb {
   // From 0x00BBGGRR.

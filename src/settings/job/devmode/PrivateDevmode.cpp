@@ -22,7 +22,7 @@ static_assert(sizeof(Block) == PrivateDevmode::kSize);
 static_assert(offsetof(Block, flags) == 1028 && offsetof(Block, color_adjustment) == 1036);
 static_assert(offsetof(Block, language_settings) == PrivateDevmode::kLanguageSettingsOffset);
 
-constexpr std::string_view kSignature = "qvq";
+constexpr std::string_view kTrailerSignature = "qvq";
 
 Flags<PrivateFlag> ReadFlags(ByteView block) {
   return ByteReader(block).PaddedAt<Flags<PrivateFlag>>(offsetof(Block, flags));
@@ -92,7 +92,7 @@ std::optional<PrivateDevmodeTrailer> FindPrivateDevmodeTrailer(const DEVMODEW* d
   }
   const ByteReader end(GetDevmodeBytes(*devmode).last(sizeof(PrivateDevmodeTrailer)));
   const auto trailer = end.PaddedAt<PrivateDevmodeTrailer>(0);
-  if (TextOf(trailer.signature) != kSignature) return std::nullopt;
+  if (TextOf(trailer.signature) != kTrailerSignature) return std::nullopt;
   if (trailer.GetBlockLength() > devmode->dmDriverExtra) return std::nullopt;
   return trailer;
 }

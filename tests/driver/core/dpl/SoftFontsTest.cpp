@@ -6,9 +6,8 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr const char* kArgox = "[Features]\n~Emulation.ArgoxPPLA=true";
-constexpr const char* kSnbc = "[Features]\n~Emulation.SNBC_BPLA=true";
-constexpr const char* kCitizen = "~Emulation.Datamax.Class=I\n[Features]\n~Emulation.Citizen=true";
+constexpr const char* kCitizenClassI =
+    "~Emulation.Datamax.Class=I\n[Features]\n~Emulation.Citizen=true";
 constexpr const char* kFull = "[Features]\n~Command.SOH.Shutdown=true\n~Command.PackModule=true";
 
 class SoftFonts : public DplTest {
@@ -46,17 +45,17 @@ TEST_F(SoftFonts, EachRequestIsWrittenInTheModelsDialect) {
   } cases[] = {
       {"", Font(1, "S50", 'C'), "<STX>iCT50Face\n0001A2B3"},
       {kFull, Font(1, "S50", 'X'), "<SOH>D\n<STX>KpX0\n<STX>iXT50Face\n0001A2B3"},
-      {kCitizen, Font(1, "S50", 'B'), "<STX><ESC>G0\n<STX>iBT50Face\n0001A2B3"},
+      {kCitizenClassI, Font(1, "S50", 'B'), "<STX><ESC>G0\n<STX>iBT50Face\n0001A2B3"},
       {"", Font(2, "120,121", 'C'), "<ESC>*c120D<ESC>)s64W"},
       {kFull, Font(2, "120,121", 'B').Word(2, 1), "<STX>XB\n<SOH>D\n<ESC>*c121D<ESC>)s64W"},
       {kArgox, Font(2, "120,121", 'B'), "<ESC>*c120D<ESC>)s64W"},
-      {kCitizen, Font(2, "120,121", 'B'), "<STX><ESC>G0\n<STX>XB\n<ESC>*c120D<ESC>)s64W"},
+      {kCitizenClassI, Font(2, "120,121", 'B'), "<STX><ESC>G0\n<STX>XB\n<ESC>*c120D<ESC>)s64W"},
       {"", Font(3, "S50", 'B'), "<STX>xBS50\n"},
       {kFull, Font(3, "120,121", 'B'), "<STX>xBF120\n<STX>xBF121\n<STX>zB\n"},
       {kSnbc, Font(3, "120,121", 'B'), "<STX>xBF120<CR>"},
       {"", Font(4, "", 'B'), ""},
       {kArgox, Font(4, "", 'B'), "<STX>XB\n"},
-      {kCitizen, Font(4, "", 'B'), "<STX>XD\n"},
+      {kCitizenClassI, Font(4, "", 'B'), "<STX>XD\n"},
       {kFull, Font(5, "120,121", 'B'), ""},
   };
   for (const auto& each : cases) {

@@ -5,7 +5,6 @@
 namespace kestrun {
 namespace {
 
-constexpr const char* kSnbc = "[Features]\n~Emulation.SNBC_BPLA=true\n";
 constexpr const char* kCutter =
     "[Model]\n~Option.Cutter=true\n[Features]\nAction.Cut=Continuous,Batch,Interval\n";
 

@@ -15,7 +15,6 @@ TEST_F(DplModel, IsCreatedWhileItsFactoryIsRegistered) {
 }
 
 TEST_F(DplModel, ChoosesControlCodesFromTheQueuesSettings) {
-  constexpr const char* kArgox = "[Features]\n~Emulation.ArgoxPPLA=true";
   const struct {
     const char* keys;
     uint32_t set;

@@ -9,9 +9,6 @@ using enum BarCodeSymbology;
 using Linear = FieldRecord<UTBarCodeData>;
 using Matrix = FieldRecord<UT2DBarCodeData>;
 
-constexpr const char* kArgox = "[Features]\n~Emulation.ArgoxPPLA=true";
-constexpr const char* kSnbc = "[Features]\n~Emulation.SNBC_BPLA=true";
-constexpr const char* kCitizen = "[Features]\n~Emulation.Citizen=true";
 constexpr const char* kRemovesImages = "[Features]\n~Command.RemoveImage=true";
 constexpr const char* kAutoEncoding = "[BarCode]\nCode128=true\nCode128.Encoding=Auto";
 const std::string kPlaceholder = "\x7F[TEMPLATE:Name(\"N\")Data(\"77\");]";

@@ -11,6 +11,11 @@
 
 namespace kestrun {
 
+// The model keys of the three emulations. More keys of their section may be appended.
+inline constexpr const char* kArgox = "[Features]\n~Emulation.ArgoxPPLA=true\n";
+inline constexpr const char* kSnbc = "[Features]\n~Emulation.SNBC_BPLA=true\n";
+inline constexpr const char* kCitizen = "[Features]\n~Emulation.Citizen=true\n";
+
 // A live DPL device. Unless the test says otherwise it prints a 4 x 3 inch label from a private
 // block of zeros. Choose the model and change `devmode_` before the first call of Dpl().
 class DplTest : public DeviceTest {
