@@ -12,9 +12,9 @@ using namespace PrintTicket;
 namespace {
 
 <<<<<<< HEAD
-constexpr const char* kFeature = "PageMediaSize";
-constexpr const char* kWidth = "MediaSizeWidth";
-constexpr const char* kHeight = "MediaSizeHeight";
+constexpr const char* kMediaSizeFeature = "PageMediaSize";
+constexpr const char* kMediaSizeWidth = "MediaSizeWidth";
+constexpr const char* kMediaSizeHeight = "MediaSizeHeight";
 =======
 constexpr const char* kMediaSizeFeature = "PageMediaSize";
 constexpr const char* kMediaSizeWidth = "MediaSizeWidth";
