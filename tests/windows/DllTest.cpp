@@ -34,8 +34,8 @@ void EnableAndDisable(const LibraryHandle& dll) {
     return std::find_if(table.begin(), table.end(), [&](DRVFN f) { return f.iFunc == index; })->pfn;
   };
   // A PDEV at an address that nobody owns makes the DLL's own code fault, inside its guard.
-  const auto start_page = reinterpret_cast<PFN_DrvStartPage>(
-      reinterpret_cast<void (*)()>(entry(INDEX_DrvStartPage)));
+  const auto start_page =
+      reinterpret_cast<PFN_DrvStartPage>(reinterpret_cast<void (*)()>(entry(INDEX_DrvStartPage)));
   SURFOBJ surface = {};
   surface.dhpdev = reinterpret_cast<DHPDEV>(0x1000);
   EXPECT_FALSE(start_page(&surface));

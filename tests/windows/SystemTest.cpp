@@ -32,7 +32,8 @@ DWORD ErrorOfGuarded(void (*work)()) {
 TEST(Windows, TheGuardTurnsFaultsIntoErrorCodes) {
   EXPECT_EQ(ErrorOfGuarded([] { WriteTo(nullptr); }), 487u);
   EXPECT_EQ(ErrorOfGuarded([] { Divide(1, 0); }), 1359u);
-  EXPECT_EQ(ErrorOfGuarded([] { RaiseException(EXCEPTION_ACCESS_VIOLATION, 0, 0, nullptr); }), 487u);
+  EXPECT_EQ(ErrorOfGuarded([] { RaiseException(EXCEPTION_ACCESS_VIOLATION, 0, 0, nullptr); }),
+            487u);
   EXPECT_EQ(ErrorOfGuarded([] { throw std::bad_alloc(); }), 14u);
   EXPECT_EQ(ErrorOfGuarded([] {}), 0u);
 }

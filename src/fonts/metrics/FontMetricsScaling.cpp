@@ -1,13 +1,12 @@
 // From the design size of a font to the size in use.
-#include "fonts/metrics/FontMetrics.h"
 #include "fonts/Points.h"
+#include "fonts/metrics/FontMetrics.h"
 #include "foundation/math/Arithmetic.h"
 #include "foundation/text/CharacterSets.h"
 #include "platform/Kernel.h"
 
 namespace kestrun {
 namespace {
-
 
 float Ratio(int32_t numerator, int32_t denominator) {
   return static_cast<float>(numerator) / static_cast<float>(denominator);
