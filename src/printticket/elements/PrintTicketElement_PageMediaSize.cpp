@@ -11,16 +11,9 @@ using namespace PrintTicket;
 
 namespace {
 
-<<<<<<< HEAD
 constexpr const char* kMediaSizeFeature = "PageMediaSize";
 constexpr const char* kMediaSizeWidth = "MediaSizeWidth";
 constexpr const char* kMediaSizeHeight = "MediaSizeHeight";
-=======
-constexpr const char* kMediaSizeFeature = "PageMediaSize";
-constexpr const char* kMediaSizeWidth = "MediaSizeWidth";
-constexpr const char* kMediaSizeHeight = "MediaSizeHeight";
-constexpr int32_t kMicrometresPerTenthMm = 100;
->>>>>>> c58addb (Compile the files of each folder as one, which builds several times faster)
 
 XmlString GetStockName(const Stock& stock) { return XmlString(stock.GetName().Wide()); }
 
