@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gdi/objects/SurfObjRef.h"
+#include "settings/job/color/Rgb.h"
 
 namespace kestrun {
 namespace {
@@ -49,15 +50,23 @@ MemoryRaster ReadSpotColors(const SurfObjRef& surface) {
   return raster;
 }
 
-MemoryRaster ReadTrueColors(const SurfObjRef& surface) {
+bool IsDark(Rgb color) {
+  constexpr int32_t kRedPercent = 30;
+  constexpr int32_t kGreenPercent = 59;
+  constexpr int32_t kBluePercent = 11;
   constexpr int32_t kHalfBrightness = 128 * 100;
+  return kRedPercent * color.red + kGreenPercent * color.green + kBluePercent * color.blue <
+         kHalfBrightness;
+}
+
+MemoryRaster ReadTrueColors(const SurfObjRef& surface) {
   MemoryRaster raster;
   raster.Create(surface.GetWidth(), surface.GetHeight());
   for (int32_t y = 0; y < raster.GetHeight(); ++y) {
     const ByteSpan row = raster.GetRow(y);
     const uint8_t* bgr = surface.GetScanLine(y);
     for (int32_t x = 0; x < raster.GetWidth(); ++x, bgr += 3) {
-      const bool dark = 11 * bgr[0] + 59 * bgr[1] + 30 * bgr[2] < kHalfBrightness;
+      const bool dark = IsDark({bgr[2], bgr[1], bgr[0]});
       row[x / 8] ^= static_cast<uint8_t>(dark << (7 - x % 8));
     }
   }

@@ -275,6 +275,19 @@ TEST_F(Blits, ACardIsDitheredByTheDriverInTheFormatOfItsPanel) {
             DitherNaively({image, area, {21, 9}, Method(2)}));
 }
 
+TEST_F(Blits, APictureCutByTheEdgeOfAColorCardKeepsItsDots) {
+  const standin::Image image = NoiseImage({21, 9}, BMF_24BPP);
+  UseSample("Sample DPL 203", CardPrinter("YMCKO") + "Duplex=false");
+  EXPECT_TRUE(Open(Method(4)).DrawImage({-5, 0, 16, 9}, image));
+  ASSERT_EQ(Surface()->iBitmapFormat, ULONG{BMF_24BPP});
+  IndexRows expected = DitherNaively({image, {0, 0, 21, 9}, {21, 9}, Method(4)});
+  for (std::vector<uint8_t>& row : expected) {
+    row.erase(row.begin(), row.begin() + 5);
+    for (uint8_t& blue : row) blue *= 255;
+  }
+  EXPECT_EQ(Read(*Surface(), {0, 0, 16, 9}), expected);
+}
+
 TEST_F(Blits, BlackFillsGoToTheBlackPanelOfAColorCardWhenTheJobSaysSo) {
   UseSample("Sample DPL 203", CardPrinter("YMCKO") + "Duplex=false");
   Open(Method(0, ColorOption::DefaultToBlackPanel));

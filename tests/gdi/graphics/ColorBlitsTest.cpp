@@ -2,6 +2,7 @@
 
 #include "driver/core/base/raster/BitmapImage.h"
 #include "driver/core/base/raster/SubPathList.h"
+#include "gdi/graphics/PageImages.h"
 #include "gdi/pdev/DriverLayer_Win32.h"
 #include "standin/gdi/engine/Brush.h"
 #include "standin/gdi/engine/Clip.h"
@@ -53,6 +54,7 @@ class ColorBlits : public ModelTest {
   ColorRecorder& Open(Flags<ColorOption> options, int16_t color = DMCOLOR_COLOR) {
     standin::Devmode devmode;
     devmode->dmColor = color;
+    devmode->dmOrientation = orientation_;
     devmode.SetPrivate<ColorAdjustment>(1036, {.options = options});
     pdev_.emplace();
     pdev_->SetModel(CreateModel());
@@ -78,6 +80,7 @@ class ColorBlits : public ModelTest {
                          &from, nullptr, COLORONCOLOR);
   }
 
+  int16_t orientation_ = DMORIENT_PORTRAIT;
   std::optional<DriverLayer_Win32> pdev_;
   standin::Bitmap page_{{8, 8}, BMF_24BPP};
   standin::Bitmap source_{{3, 2}, BMF_24BPP};
@@ -126,6 +129,19 @@ TEST_F(ColorBlits, OtherJobsLeaveThemToTheEngine) {
   EXPECT_EQ(PixelAt(page_, 5, 5), 0x110002U);
   EXPECT_THAT(device.paths, IsEmpty());
   EXPECT_THAT(device.images, IsEmpty());
+}
+
+TEST_F(ColorBlits, ThePageItselfGoesToTheDeviceWholeAndStillToBeTurned) {
+  orientation_ = DMORIENT_LANDSCAPE;
+  const ColorRecorder& device = Open({});
+  AddPageImages(*pdev_, source_);
+  ASSERT_EQ(device.images.size(), 1U);
+  const auto& [attributes, pixels] = device.images[0];
+  EXPECT_THAT(pixels, ElementsAre(0x110000, 0x110001, 0x110002, 0x110003, 0x110004, 0x110005));
+  EXPECT_EQ(attributes.kind, ImageKind::PageSurface);
+  EXPECT_EQ(attributes.panel, RibbonPanel::Ink);
+  EXPECT_EQ(attributes.bounds, ORect(0, 0, 3, 2));
+  EXPECT_EQ(attributes.rotation, 1U);
 }
 
 TEST_F(ColorBlits, ADeviceThatTakesBitmapsGetsThemScaledTopRowFirst) {

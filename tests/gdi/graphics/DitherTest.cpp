@@ -24,10 +24,13 @@ DibSampler SamplerOf(const standin::Image& image, const ORect& source, OPoint si
   return sampler;
 }
 
-IndexRows Dither(const ReferenceBlit& blit) {
+IndexRows Dither(const ReferenceBlit& blit, DitherOutput output = DitherOutput::Indices) {
   DibSampler sampler = SamplerOf(blit.image, blit.source, {blit.size.cx, blit.size.cy});
-  DitheredImage image(sampler, blit.parameters,
-                      {static_cast<DitherColorMode>(blit.mode), blit.palette}, {{}, blit.size});
+  ColorDitherer ditherer;
+  ditherer.SetParameters(blit.parameters);
+  ditherer.SetPaletteColors(blit.palette);
+  ditherer.SetColorMode(static_cast<DitherColorMode>(blit.mode), output);
+  DitheredImage image(sampler, ditherer, {{}, blit.size});
   IndexRows rows(blit.size.cy);
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
     const ByteView indices = image.NextRow();
@@ -114,6 +117,20 @@ TEST(Dither, GreysWorkedByHand) {
   EXPECT_EQ(DitherGrey(100, {5, 1}, parameters), (IndexRows{{0, 1, 0, 0, 1}}));
 }
 
+TEST(Dither, GivesTheChosenColorsInPlaceOfTheirIndices) {
+  standin::Image image{standin::Bitmap({4, 1}, BMF_24BPP)};
+  LONG x = 0;
+  for (const uint32_t rgb : {0x101010, 0xE02010, 0x50D030, 0x1030E0})
+    standin::SetPixelAt(image.pixels, x++, 0, rgb);
+  const auto colors_in = [&](uint32_t mode) {
+    return Dither({image, {0, 0, 4, 1}, {4, 1}, {}, mode, kInks}, DitherOutput::Colors)[0];
+  };
+  EXPECT_THAT(colors_in(0), ElementsAre(0, 0, 0, 0, 0, 0, 255, 255, 255, 0, 0, 0));
+  EXPECT_THAT(colors_in(1), ElementsAre(0, 0, 0, 0, 0, 255, 0x20, 0xC0, 0x40, 255, 0, 0));
+  for (const uint32_t mode : {2, 3})
+    EXPECT_THAT(colors_in(mode), ElementsAre(0, 0, 0, 0, 0, 255, 0, 255, 0, 255, 0, 0));
+}
+
 TEST(Dither, WhiteAndBlackStayPureUnderEveryMethod) {
   for (const ColorAdjustment& parameters : EveryMethod()) {
     EXPECT_THAT(DitherGrey(255, {300, 10}, parameters), Each(Each(1))) << parameters.screen_index;
@@ -159,8 +176,6 @@ TEST(RowPacking, BeginsAtTheTopOfAByteAndClearsTheRest) {
   EXPECT_THAT(row, ElementsAre(0xB1, 0x60, 0xEE));
   PackNibbles(Bytes{1, 14, 8}, row);
   EXPECT_THAT(row, ElementsAre(0x1E, 0x80, 0xEE));
-  PackColors(Bytes{4}, kInks, row);
-  EXPECT_THAT(row, ElementsAre(0x20, 0xC0, 0x40));
 }
 
 int CountWhite(const ColorAdjustment& adjustment, uint32_t color) {

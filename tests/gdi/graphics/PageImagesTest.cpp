@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "driver/core/dpl/model/extmodel.h"
 #include "driver/core/dpl/settings/DplJobSettings.h"
 #include "gdi/graphics/CoverageArea.h"
 #include "gdi/graphics/SurfaceRaster.h"
 #include "gdi/objects/SurfObjRef.h"
+#include "settings/printer/PrinterInfo.h"
 #include "tests/driver/core/base/support/Rasters.h"
+#include "tests/driver/core/base/support/RecordingDevice.h"
 #include "tests/driver/core/dpl/support/GraphicDecoders.h"
 #include "tests/gdi/support/DriverTest.h"
 
@@ -91,6 +94,11 @@ TEST_F(PageImages, APageFailsWhenThereIsNoMemoryForItsGraphics) {
   EXPECT_FALSE(DrvSendPage(&huge));
   EXPECT_EQ(GetLastError(), DWORD{ERROR_OUTOFMEMORY});
   EXPECT_THAT(TakeStream(), Not(HasSubstr("<STX>L")));
+
+  const uint8_t row = 0;
+  MemoryRaster too_large_to_turn;
+  too_large_to_turn.Attach(&row, INT32_MAX, INT32_MAX, /*stride=*/0);
+  EXPECT_THROW(Device().AddImage(too_large_to_turn), std::bad_alloc);
 }
 #endif
 
@@ -188,6 +196,39 @@ TEST_F(CardImages, TheCoverageAreaTurnsWithThePage) {
   UseCard("KO");
   Orient(1);
   EXPECT_EQ(DescribeCoverage(Overlay), "all but 10,20,40,60");
+}
+
+TEST_F(CardImages, AWholeCardIsCoveredByAnImageForAModelThatNeedsOne) {
+  struct CoveringModel : extmodel {
+    bool IsOption6() const override { return true; }
+  };
+  Cover("Coverage Area", static_cast<uint32_t>(CoverageKind::WholeCard));
+  UseCard("KO");
+  auto model = std::make_unique<CoveringModel>();
+  model->Initialize(PrinterInfo(kPrinterName));
+  DriverLayer_Win32 pdev;
+  pdev.SetModel(std::move(model));
+  pdev.SetDevmode(JobDevmode().Bytes());
+  pdev.SetDevice(std::make_unique<RecordingDevice>(pdev.GetModel()));
+  pdev.GetDevice().Attach(pdev, PrinterHandle());
+  pdev.GetDevice().StartDoc();
+
+  standin::Bitmap layer = BitmapOf({"...", ".#."});
+  EXPECT_TRUE(ApplyCoverageArea(layer, pdev.GetDevice(), RibbonPanel::Overlay));
+  EXPECT_THAT(PictureOf(layer), ElementsAre("###", "###"));
+}
+
+TEST_F(CardImages, TheInhibitorShowsWhatWasDrawnOnItOrElseItsCoverageArea) {
+  Cover("Coverage Area", static_cast<uint32_t>(CoverageKind::WithoutChip));
+  UseCard("YMCKI", "[Features]\n~Inhibitor.Panel=true");
+  Page();
+  PaintLayer(SurfaceKind::Inhibitor, {"###"});
+  PaintLayer(SurfaceKind::Black, {"##"});
+  EXPECT_THAT(Print(), ElementsAre(Shows("##"), Shows("###")));
+
+  Page();
+  const Picture chip(120, std::string(90, '#'));
+  EXPECT_THAT(Print(), ElementsAre(Field(&PrintedImage::picture, chip)));
 }
 
 TEST_F(CardImages, EachPanelThatWasDrawnOnGivesAnImage) {

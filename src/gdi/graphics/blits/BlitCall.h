@@ -28,6 +28,13 @@ enum class Rop3 : uint8_t {
 // The same operation on both sides of a mask.
 constexpr ROP4 ToRop4(Rop3 operation) { return static_cast<ROP4>(operation) * 0x0101; }
 
+// All zero when they have nothing in common.
+constexpr ORect IntersectRectangles(const ORect& a, const ORect& b) {
+  ORect common;
+  common.Intersect(a, b);
+  return common;
+}
+
 // What every blit has. Source and mask may be absent.
 struct BlitCall {
   // The colours (0x00BBGGRR) of the source's indices; none when its pixels are colours themselves.

@@ -14,7 +14,6 @@ namespace kestrun {
 namespace {
 
 constexpr int32_t kBandHeight = 64;
-constexpr uint32_t kBlackAndWhite[] = {ColorPalette::kBlack, ColorPalette::kWhite};
 
 // A target too large to be measured gets a negative size, and so no output.
 DibSampler MakeSampler(const prtdev& device, const StretchCall& call) {
@@ -46,11 +45,17 @@ bool OfferToDevice(prtdev& device, const StretchCall& call) {
 }
 
 // A card's one-bit panels have black alone, whatever the job's palette.
-DitherInks ChooseInks(const prtdev& device, const SurfObjRef& page) {
-  if (device.IsColorOutput() || page.GetFormat() == BMF_1BPP)
-    return {DitherColorMode::Monochrome, kBlackAndWhite};
-  return {static_cast<DitherColorMode>(device.GetSpotColorValue()),
-          device.GetPalette().GetColors()};
+ColorDitherer MakeDitherer(const prtdev& device, const SurfObjRef& page,
+                           const ColorAdjustment& parameters) {
+  const bool monochrome = device.IsColorOutput() || page.GetFormat() == BMF_1BPP;
+  ColorDitherer ditherer;
+  ditherer.SetParameters(parameters);
+  ditherer.SetPalette(device.GetPalette());
+  ditherer.SetColorMode(
+      monochrome ? DitherColorMode::Monochrome
+                 : static_cast<DitherColorMode>(device.GetSpotColorValue()),
+      page.GetFormat() == BMF_24BPP ? DitherOutput::Colors : DitherOutput::Indices);
+  return ditherer;
 }
 
 // The dots of the page that the blit can change.
@@ -59,27 +64,25 @@ ORect GetVisibleArea(const StretchCall& call, const DibSampler& sampler, const S
   const ORect covered = sampler.GetCoveredArea();
   ORect area(whole.left + covered.left, whole.bottom - covered.bottom, whole.left + covered.right,
              whole.bottom - covered.top);
-  area.Intersect(area, page.GetBounds());
-  if (!call.clip.IsTrivial()) area.Intersect(area, call.clip.GetBounds());
-  return area;
+  area = IntersectRectangles(area, page.GetBounds());
+  return call.clip.IsTrivial() ? area : IntersectRectangles(area, call.clip.GetBounds());
 }
 
 // Dithers the next `height` rows into the top of `band`.
-void FillBand(const SurfObjRef& band, int32_t height, DitheredImage& image,
-              const DitherInks& inks) {
+void FillBand(const SurfObjRef& band, int32_t height, DitheredImage& image) {
   for (int32_t y = height - 1; y >= 0; --y) {
     const ByteSpan row(band.GetScanLine(y), band.Get()->lDelta);
     switch (band.GetFormat()) {
       case BMF_1BPP: PackBits(image.NextRow(), row); break;
       case BMF_4BPP: PackNibbles(image.NextRow(), row); break;
-      default: PackColors(image.NextRow(), inks.palette, row); break;
+      default: std::ranges::copy(image.NextRow(), row.begin()); break;
     }
   }
 }
 
 // The engine copies the picture to the page in bands, since it alone knows the clip's shape.
 bool DrawBands(const SurfObjRef& page, const StretchCall& call, const ORect& area,
-               DitheredImage& image, const DitherInks& inks) {
+               DitheredImage& image) {
   // A page that is its own source must be read to the end before it changes.
   const bool reads_page = call.source.Get()->pvBits == page.Get()->pvBits;
   const int32_t band_height = reads_page ? area.Height() : std::min(area.Height(), kBandHeight);
@@ -90,7 +93,7 @@ bool DrawBands(const SurfObjRef& page, const StretchCall& call, const ORect& are
 
   for (int32_t bottom = area.bottom; bottom > area.top; bottom -= band_height) {
     RECTL to{area.left, std::max(bottom - band_height, area.top), area.right, bottom};
-    FillBand(band, to.bottom - to.top, image, inks);
+    FillBand(band, to.bottom - to.top, image);
     POINTL from{};
     if (!EngBitBlt(page.Get(), band.Get(), nullptr, call.clip.Get(), nullptr, &to, &from, nullptr,
                    nullptr, nullptr, ToRop4(Rop3::SourceCopy))) {
@@ -112,9 +115,9 @@ bool DitherOntoPage(const prtdev& device, const SurfObjRef& page, const StretchC
   const ORect whole = call.GetOrderedTargetRect();
   const ORect window(area.left - whole.left, whole.bottom - area.bottom, area.right - whole.left,
                      whole.bottom - area.top);
-  const DitherInks inks = ChooseInks(device, page);
-  DitheredImage image(sampler, parameters, inks, window);
-  return DrawBands(page, call, area, image, inks);
+  ColorDitherer ditherer = MakeDitherer(device, page, parameters);
+  DitheredImage image(sampler, ditherer, window);
+  return DrawBands(page, call, area, image);
 }
 
 }  // namespace

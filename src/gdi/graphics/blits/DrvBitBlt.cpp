@@ -9,8 +9,7 @@ namespace kestrun {
 namespace {
 
 bool RectContainsRect(const ORect& outer, const ORect& inner) {
-  ORect common;
-  return common.Intersect(outer, inner) && common == inner;
+  return inner.HasArea() && IntersectRectangles(outer, inner) == inner;
 }
 
 bool DrawsOnlyBlack(const prtdev& device, const BitBltCall& call) {
@@ -55,8 +54,8 @@ bool BlitOnLabel(prtdev& device, BitBltCall& call) {
   if (AddAsField(device, call)) return true;
 
   const ORect page = call.target.GetBounds();
-  ORect on_page;
-  if (!on_page.Intersect(call.target_rect, page)) return true;
+  const ORect on_page = IntersectRectangles(call.target_rect, page);
+  if (!on_page.HasArea()) return true;
   if (!RectContainsRect(page, call.target_rect) && call.clip.IsTrivial())
     call.clip.CreateRect(on_page);
   if (call.target.GetFormat() != BMF_1BPP) AdaptToSpotColors(device, call);

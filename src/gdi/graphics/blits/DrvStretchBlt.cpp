@@ -14,9 +14,9 @@ bool NeedsDithering(const prtdev& device, const PageSurfaceLock& page) {
 
 bool ReachesPage(const prtdev& device, const StretchCall& call) {
   const OPoint page = device.GetPhysicalPageSize();
-  ORect visible;
-  return visible.Intersect(call.GetOrderedTargetRect(), {0, 0, page.x, page.y}) &&
-         (!call.clip.IsRect() || visible.Intersect(visible, call.clip.GetBounds()));
+  ORect visible = IntersectRectangles(call.GetOrderedTargetRect(), {0, 0, page.x, page.y});
+  if (call.clip.IsRect()) visible = IntersectRectangles(visible, call.clip.GetBounds());
+  return visible.HasArea();
 }
 
 }  // namespace

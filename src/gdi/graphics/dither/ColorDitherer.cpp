@@ -44,24 +44,33 @@ DitherPattern ChoosePattern(const ColorAdjustment& parameters) {
 
 }  // namespace
 
-ColorDitherer::ColorDitherer(const ColorAdjustment& parameters, const DitherInks& inks,
-                             size_t width)
-    : mode_(inks.mode), palette_(inks.palette), indices_(width) {
-  const bool negative = parameters.options.Has(ColorOption::Negative);
-  for (int32_t value = 0; value <= UINT8_MAX; ++value) {
-    const int32_t level = negative ? kNegativeOfBlack - value : value;
-    red_[value] = parameters.AdjustLevel(level, parameters.red);
-    green_[value] = parameters.AdjustLevel(level, parameters.green);
-    blue_[value] = parameters.AdjustLevel(level, parameters.blue);
-  }
+void ColorDitherer::SetColorMode(DitherColorMode mode, DitherOutput output) {
+  mode_ = mode;
+  output_ = output;
+}
 
+void ColorDitherer::SetImage(size_t width) {
+  BuildLevelTables();
   const size_t channels = mode_ == DitherColorMode::Monochrome ? 1 : kColorChannels;
   levels_.resize(width * channels);
-  if (IsErrorDiffusion(parameters.GetMethod())) {
-    diffuser_.emplace(ChooseEntry(kDiffusionKernels, parameters.diffusion_kernel), width, channels);
+  indices_.resize(width);
+  if (output_ == DitherOutput::Colors) colors_.resize(width * sizeof(Rgb));
+  if (DiffusesErrors()) {
+    diffuser_.emplace(ChooseEntry(kDiffusionKernels, parameters_.diffusion_kernel), width,
+                      channels);
   } else {
-    pattern_ = ChoosePattern(parameters);
+    pattern_ = ChoosePattern(parameters_);
     cells_.resize(width);
+  }
+}
+
+void ColorDitherer::BuildLevelTables() {
+  const bool negative = parameters_.options.Has(ColorOption::Negative);
+  for (int32_t value = 0; value <= UINT8_MAX; ++value) {
+    const int32_t level = negative ? kNegativeOfBlack - value : value;
+    red_[value] = parameters_.AdjustLevel(level, parameters_.red);
+    green_[value] = parameters_.AdjustLevel(level, parameters_.green);
+    blue_[value] = parameters_.AdjustLevel(level, parameters_.blue);
   }
 }
 
@@ -85,12 +94,21 @@ void ColorDitherer::Adjust(std::span<const uint32_t> colors) {
 }
 
 std::span<const uint8_t> ColorDitherer::Run(OPoint start) {
-  if (diffuser_) {
+  if (DiffusesErrors()) {
     ErrorDiffusion();
   } else {
     ApplyPattern(start);
   }
-  return indices_;
+  if (output_ == DitherOutput::Indices) return indices_;
+
+  uint8_t* level = colors_.data();
+  for (const uint8_t index : indices_) {
+    const Rgb color = IndexToColor(index);
+    *level++ = color.blue;
+    *level++ = color.green;
+    *level++ = color.red;
+  }
+  return colors_;
 }
 
 // Each ink takes away one channel. A printer that has black uses it in place of all three.
@@ -98,6 +116,16 @@ uint8_t ColorDitherer::ChannelsToIndex(bool red, bool green, bool blue) const {
   const bool has_black = mode_ == DitherColorMode::Cmyk || mode_ == DitherColorMode::Spectrum;
   const uint8_t inks = !blue * kYellowInk | !red * kCyanInk | !green * kMagentaInk;
   return has_black && inks == (kYellowInk | kCyanInk | kMagentaInk) ? kBlackInk : inks;
+}
+
+Rgb ColorDitherer::IndexToColor(uint8_t index) const {
+  if (mode_ == DitherColorMode::Palette) return palette_.GetColor(index);
+  if (mode_ == DitherColorMode::Monochrome)
+    return Rgb::FromRedLow(index == 0 ? ColorPalette::kBlack : ColorPalette::kWhite);
+  const auto left_by = [index](uint8_t ink) -> uint8_t {
+    return index & (ink | kBlackInk) ? 0 : UINT8_MAX;
+  };
+  return {left_by(kCyanInk), left_by(kMagentaInk), left_by(kYellowInk)};
 }
 
 void ColorDitherer::ApplyPattern(OPoint start) {

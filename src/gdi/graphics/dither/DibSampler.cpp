@@ -69,8 +69,7 @@ uint32_t DibSampler::GetPixel(const uint8_t* row, size_t x) const {
     const size_t shift = 8 - kBitsPerPixel - x * kBitsPerPixel % 8;
     return palette_[*at >> shift & ((1U << kBitsPerPixel) - 1)];
   } else if constexpr (kBitsPerPixel == 16) {
-    const uint32_t pixel = at[0] | at[1] << 8;
-    return (pixel & 0x7C00) << 9 | (pixel & 0x03E0) << 6 | (pixel & 0x001F) << 3;
+    return Expand555(at[0] | at[1] << 8);
   } else {
     return at[0] | at[1] << 8 | at[2] << 16;
   }

@@ -6,9 +6,8 @@ namespace {
 constexpr OPoint kLargestWholePicture{10922, 32767};
 
 // All the dots that those of the window depend on.
-ORect GetWorkArea(const DibSampler& sampler, DitherMethod method, const ORect& window) {
-  if (!ColorDitherer::IsErrorDiffusion(method) || !DitheredImage::CanBeWorkedWhole(sampler))
-    return window;
+ORect GetWorkArea(const DibSampler& sampler, const ColorDitherer& ditherer, const ORect& window) {
+  if (!ditherer.DiffusesErrors() || !DitheredImage::CanBeWorkedWhole(sampler)) return window;
   return {0, 0, sampler.GetDestinationSize().x, window.bottom};
 }
 
@@ -19,18 +18,19 @@ bool DitheredImage::CanBeWorkedWhole(const DibSampler& sampler) {
   return size.x <= kLargestWholePicture.x && size.y <= kLargestWholePicture.y;
 }
 
-DitheredImage::DitheredImage(DibSampler& sampler, const ColorAdjustment& parameters,
-                             const DitherInks& inks, const ORect& window)
+DitheredImage::DitheredImage(DibSampler& sampler, ColorDitherer& ditherer, const ORect& window)
     : sampler_(sampler),
+      ditherer_(ditherer),
       window_(window),
-      work_(GetWorkArea(sampler, parameters.GetMethod(), window)),
-      ditherer_(parameters, inks, work_.Width()) {
+      work_(GetWorkArea(sampler, ditherer, window)) {
+  ditherer_.SetImage(work_.Width());
   sampler_.SelectColumns(work_.left, work_.right);
 }
 
 std::span<const uint8_t> DitheredImage::NextRow() {
   while (work_.top < window_.top) DitherRow();
-  return DitherRow().subspan(window_.left - work_.left, window_.Width());
+  const size_t dot_bytes = ditherer_.GetBytesPerDot();
+  return DitherRow().subspan((window_.left - work_.left) * dot_bytes, window_.Width() * dot_bytes);
 }
 
 std::span<const uint8_t> DitheredImage::DitherRow() {

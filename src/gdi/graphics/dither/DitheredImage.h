@@ -19,20 +19,20 @@ class DitheredImage {
   static bool CanBeWorkedWhole(const DibSampler& sampler);
 
   // `window` lies inside the sampler's scaled picture and, like it, counts rows from the bottom.
-  // The caller has applied the parameters' mirror and flip to the sampler, which must outlive this.
-  DitheredImage(DibSampler& sampler, const ColorAdjustment& parameters, const DitherInks& inks,
-                const ORect& window);
+  // The caller has set the ditherer up and applied the job's mirror and flip to the sampler. Both
+  // must outlive this.
+  DitheredImage(DibSampler& sampler, ColorDitherer& ditherer, const ORect& window);
 
-  // One palette index for each column of the window. They last until the next call.
+  // The ditherer's output for each column of the window. It lasts until the next call.
   std::span<const uint8_t> NextRow();
 
  private:
   std::span<const uint8_t> DitherRow();
 
   DibSampler& sampler_;
+  ColorDitherer& ditherer_;
   ORect window_;
   ORect work_;  // its top is the next row
-  ColorDitherer ditherer_;
   std::optional<int32_t> adjusted_source_row_;
 };
 

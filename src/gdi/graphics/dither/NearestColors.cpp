@@ -6,17 +6,15 @@
 #include "settings/job/color/ColorPalette.h"
 
 namespace kestrun {
-namespace {
 
-constexpr size_t kMaxColors = 16;
-constexpr uint32_t kNoInk[] = {ColorPalette::kWhite};
+NearestColors::NearestColors() { SetColors({&ColorPalette::kWhite, 1}); }
 
-}  // namespace
-
-NearestColors::NearestColors(std::span<const uint32_t> palette) {
-  if (palette.empty() || palette.size() > kMaxColors) palette = kNoInk;
+void NearestColors::SetColors(std::span<const uint32_t> palette) {
+  if (palette.empty() || palette.size() > kMaxColors) return;
+  distinct_.clear();
   for (size_t index = 0; index < palette.size(); ++index) {
     const Rgb color = Rgb::FromRedLow(palette[index]);
+    colors_[index] = color;
     if (std::ranges::find(distinct_, color, &Match::color) == distinct_.end())
       distinct_.push_back({color, static_cast<uint8_t>(index)});
   }

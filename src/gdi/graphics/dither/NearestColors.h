@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -22,9 +24,12 @@ class NearestColors {
     Match second;
   };
 
-  // The colours are 0x00BBGGRR. Without any, or with more than 16, every pixel gets index 0, which
-  // in a palette of spot colours is no ink.
-  explicit NearestColors(std::span<const uint32_t> palette);
+  // At first the one colour is white, so every pixel gets index 0: of spot colours, no ink.
+  NearestColors();
+
+  // The colours are 0x00BBGGRR. None, or more than 16, are ignored.
+  void SetColors(std::span<const uint32_t> palette);
+  Rgb GetColor(uint8_t index) const { return colors_[index]; }
 
   const Pair& FindNearestColors(Rgb pixel) {
     if (pixel != last_pixel_) Search(pixel);
@@ -32,8 +37,11 @@ class NearestColors {
   }
 
  private:
+  static constexpr size_t kMaxColors = 16;
+
   void Search(Rgb pixel);
 
+  std::array<Rgb, kMaxColors> colors_;
   std::vector<Match> distinct_;
   Rgb last_pixel_;
   Pair last_found_;

@@ -3,8 +3,6 @@
 #include <bit>
 #include <cstring>
 
-#include "settings/job/color/Rgb.h"
-
 namespace kestrun {
 namespace {
 
@@ -30,14 +28,6 @@ void PackNibbles(ByteView indices, ByteSpan row) {
   for (size_t at = 0; at < whole; ++at)
     row[at] = static_cast<uint8_t>(indices[at * 2] << 4 | indices[at * 2 + 1]);
   if (indices.size() % 2 != 0) row[whole] = static_cast<uint8_t>(indices.back() << 4);
-}
-
-void PackColors(ByteView indices, std::span<const uint32_t> palette, ByteSpan row) {
-  auto next = row.begin();
-  for (const uint8_t index : indices) {
-    const Rgb color = index < palette.size() ? Rgb::FromRedLow(palette[index]) : Rgb{};
-    for (const uint8_t level : {color.blue, color.green, color.red}) *next++ = level;
-  }
 }
 
 }  // namespace kestrun

@@ -2,9 +2,6 @@
 // the spare bits of its last byte become 0.
 #pragma once
 
-#include <cstdint>
-#include <span>
-
 #include "foundation/containers/Bytes.h"
 
 namespace kestrun {
@@ -13,7 +10,5 @@ namespace kestrun {
 void PackBits(ByteView indices, ByteSpan row);
 // The leftmost goes to the high nibble.
 void PackNibbles(ByteView indices, ByteSpan row);
-// Blue, green and red of each index's colour (0x00BBGGRR); black beyond the palette.
-void PackColors(ByteView indices, std::span<const uint32_t> palette, ByteSpan row);
 
 }  // namespace kestrun

@@ -19,6 +19,8 @@ class prtcachegfx {
 
   // Where the image was drawn, in the printer's coordinates and dots.
   virtual OPoint GetPosition() const = 0;
+  // Moves the position left to a multiple of 8 dots; the dots stay where they are.
+  virtual void AlignPosition() = 0;
   virtual void AddToPage(prtdev& device, OPoint position) = 0;
 
  private:

@@ -21,10 +21,6 @@ uint32_t LoadPixel(const uint8_t* row, size_t x, size_t bytes_per_pixel) {
   return value;
 }
 
-uint32_t Expand555(uint32_t pixel) {
-  return (pixel & 0x7C00) << 9 | (pixel & 0x03E0) << 6 | (pixel & 0x001F) << 3;
-}
-
 // Fills `target` with the bits of `source` from `first_bit` on.
 void CopyBits(ByteView source, size_t first_bit, ByteSpan target) {
   source = source.subspan(first_bit / 8);

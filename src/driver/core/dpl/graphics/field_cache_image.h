@@ -13,8 +13,7 @@ class field_cache_image final : public prtcachegfx {
   field_cache_image(MemoryRaster& raster, const prtdev& device);
 
   bool HasRaster() const { return raster_.GetRotatedRows() > 0; }
-  // Moves the position left to a multiple of 8 dots; the dots stay where they are.
-  void AlignPosition() { position_.x = raster_.AlignToByte(position_.x); }
+  void AlignPosition() override { position_.x = raster_.AlignToByte(position_.x); }
   OPoint GetPosition() const override { return position_; }
   void AddToPage(prtdev& device, OPoint position) override;
 

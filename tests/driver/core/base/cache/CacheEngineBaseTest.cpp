@@ -51,6 +51,7 @@ class PlacedImage : public prtcachegfx {
  public:
   explicit PlacedImage(std::vector<OPoint>& places) : places_(places) { SetId(7); }
   OPoint GetPosition() const override { return {100, 200}; }
+  void AlignPosition() override {}
   void AddToPage(prtdev&, OPoint position) override { places_.push_back(position); }
 
  private:
