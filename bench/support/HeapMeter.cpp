@@ -24,15 +24,16 @@ void HeapMeter::Count(int64_t bytes) {
 }  // namespace kestrun
 
 // The sanitizer has allocation functions of its own; under it the meter reads 0.
+// Inlined, the pair would look mismatched to the compiler.
 #ifndef KESTRUN_SANITIZED
-void* operator new(size_t size) {
+[[gnu::noinline]] void* operator new(size_t size) {
   void* block = std::malloc(size);
   if (!block) throw std::bad_alloc();
   if (auto* meter = kestrun::running_meter) meter->Count(malloc_usable_size(block));
   return block;
 }
 
-void operator delete(void* block) noexcept {
+[[gnu::noinline]] void operator delete(void* block) noexcept {
   if (auto* meter = kestrun::running_meter) meter->Count(-int64_t(malloc_usable_size(block)));
   std::free(block);
 }
