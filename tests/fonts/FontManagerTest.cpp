@@ -4,7 +4,7 @@
 
 #include "fonts/FaceName.h"
 #include "fonts/FontDevice.h"
-#include "fonts/datafonts/DataFont_MagStripe.h"
+#include "fonts/datafonts/DataFont.h"
 #include "fonts/encodings/CodePageMapper.h"
 #include "fonts/installed/DownloadedFontManager.h"
 #include "fonts/installed/OptionalFontList.h"
@@ -64,15 +64,6 @@ class FontManagerTest : public ModelTest, public FontDevice {
 
   static void Set(const char* setting, bool on = true) {
     Registry().SetBool(OString("Settings:Fonts/") + setting, on);
-  }
-  // A magnetic-stripe font, the simplest kind.
-  static void StoreDataFont(const OString& name, DataFontHeader header = {}) {
-    header.kind = DataFontKind::MagStripe;
-    Bytes data;
-    AppendBytes(data, BytesOf(header));
-    AppendBytes(data, DataFont_MagStripe().GetParameters());
-    Registry().SetString("DATA:Data Fonts/" + name + "/Name", name);
-    Registry().SetBinary("DATA:Data Fonts/" + name + "/Data", data);
   }
 
   // Each font as its face, then what differs from a plain Western font of the design size.
@@ -231,7 +222,7 @@ TEST_F(FontManagerTest, AListFromTheCacheBehavesAsTheFirstOne) {
 
 TEST_F(FontManagerTest, AListBuiltWithoutTheRegistryMutexIsNotCached) {
   StoreAlias("Second", "PFX Plain");
-  StoreDataFont("Track");
+  StoreStripeFont("Track");
   for (const bool data_fonts : {false, true}) {
     Set("Utility:: Data Fonts", data_fonts);
     Set("Scalable:: Enabled", !data_fonts);
@@ -250,9 +241,9 @@ TEST_F(FontManagerTest, AListBuiltWithoutTheRegistryMutexIsNotCached) {
 }
 
 TEST_F(FontManagerTest, OffersDataFontsInTheirSizesAndCharacterSets) {
-  StoreDataFont("Wide", {.size_step = 20});
-  StoreDataFont("Tiny", {.size_step = -99});
-  StoreDataFont("Unicode", {.flags = DataFontFlag::ExplicitCodePage, .code_page = 65001});
+  StoreStripeFont("Wide", {.size_step = 20});
+  StoreStripeFont("Tiny", {.size_step = -99});
+  StoreStripeFont("Unicode", {.flags = DataFontFlag::ExplicitCodePage, .code_page = 65001});
   Set("Utility:: Driver Commands");
   UseFonts({});
   EXPECT_EQ(fonts_->GetCount(), 17);
@@ -271,7 +262,7 @@ TEST_F(FontManagerTest, OffersDataFontsInTheirSizesAndCharacterSets) {
 TEST_F(FontManagerTest, FindsTheDataFontThatWasOfferedOrNone) {
   const std::string long_name(40, 'x');
   Set("Utility:: Suppress Data Font Prefix");
-  for (const char* name : {"Code", "Code128", "PFX Code", long_name.c_str()}) StoreDataFont(name);
+  for (const char* name : {"Code", "Code128", "PFX Code", long_name.c_str()}) StoreStripeFont(name);
   UseFonts({});
   Registry().DeleteKey("DATA:Data Fonts/Code", /*recursive=*/true);
   Rebuild();
@@ -315,7 +306,7 @@ TEST_F(FontManagerTest, AddsDownloadedAndOptionalFontsToEveryBuild) {
 }
 
 TEST_F(FontManagerTest, ARibbonWithoutABlackPanelLeavesOnlyDataFonts) {
-  StoreDataFont("Track");
+  StoreStripeFont("Track");
   StoreOptionalFont("1", "Swiss");
   Set("Bitmap:: Enumerate as Scalable");
   black_panel_ = false;
@@ -326,7 +317,7 @@ TEST_F(FontManagerTest, ARibbonWithoutABlackPanelLeavesOnlyDataFonts) {
 
 TEST_F(FontManagerTest, AFailingCallLeavesNothingOpenOrLocked) {
   StoreAlias("Second", "PFX Plain");
-  StoreDataFont("Track");
+  StoreStripeFont("Track");
   Registry().SetBool("Settings:Cache Model Data", false);
   UseFonts({{.screen_fonts = "Arial"}});
   const int complete = fonts_->GetCount();

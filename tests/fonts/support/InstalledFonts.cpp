@@ -1,5 +1,6 @@
 #include "tests/fonts/support/InstalledFonts.h"
 
+#include "fonts/datafonts/DataFont_MagStripe.h"
 #include "standin/spooler/SpoolerControls.h"
 
 namespace kestrun {
@@ -32,6 +33,16 @@ OString StoreDownloadedFont(const StoredDownloadedFont& font) {
   registry.SetDword(prefix + "Weight", font.weight);
   registry.SetBinary(prefix + "FontInfo", BytesOf(font.info));
   return prefix;
+}
+
+void StoreStripeFont(const OString& name, DataFontHeader header) {
+  header.kind = DataFontKind::MagStripe;
+  Bytes data;
+  AppendBytes(data, BytesOf(header));
+  AppendBytes(data, DataFont_MagStripe().GetParameters());
+  const PrinterRegistry key = OpenFontKey("DATA:Data Fonts", name);
+  key.SetString("Name", name);
+  key.SetBinary("Data", data);
 }
 
 PrinterRegistry StoreOptionalFont(const OString& key_name, const OString& name) {

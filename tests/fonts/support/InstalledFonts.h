@@ -1,6 +1,7 @@
 // Stores fonts in the default queue's settings, as the programs that set a printer up do.
 #pragma once
 
+#include "fonts/datafonts/DataFontHeader.h"
 #include "fonts/installed/DownloadedFontInfo.h"
 #include "settings/printer/PrinterRegistry.h"
 
@@ -16,6 +17,9 @@ struct StoredDownloadedFont {
 
 // Adds the font behind those that the queue has. The values' paths begin with the answer.
 OString StoreDownloadedFont(const StoredDownloadedFont& font);
+
+// A magnetic-stripe font, the simplest kind of data font.
+void StoreStripeFont(const OString& name, DataFontHeader header = {});
 
 // These answer the registry with the new key as its base path, for further values.
 // A printer-resident TrueType font with the file name MYFONT on module B, shown as Arial.

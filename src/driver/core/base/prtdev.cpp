@@ -55,6 +55,7 @@ void prtdev::Enable() {
   ReadDevmode();
   stock_metrics_.Setup(model_, pdev_->GetDevmodeHolder());
   stock_metrics_.Compute();
+  UpdateLabelShift();
   ConnectStream();
   LoadCardSettings();
   // Validation may turn a colour job into a dithered one, which needs a palette.

@@ -297,8 +297,6 @@ class prtdev : public FontDevice, public DataFontDevice {
 
   // Answers the quarter turns by which the point was turned.
   uint32_t ToPrinterCoordinates(OPoint& point) const;
-  // How far narrow stock lies from the printer's origin.
-  int32_t GetLabelShift() const;
   // For a point in the printer's coordinates.
   OPoint AddLabelShift(OPoint point, bool in_map_units) const;
 
@@ -430,6 +428,8 @@ class prtdev : public FontDevice, public DataFontDevice {
   void ApplyTextOutModifier();
   void SendDataFontOutputs();
 
+  // Follows every change of the stock's metrics or the orientation.
+  void UpdateLabelShift();
   // Answers the quarter turns, as ToPrinterCoordinates does.
   uint32_t TransformLineRecord(StraightLine& line) const;
   void AddStraightLine(StraightLine line);
@@ -448,6 +448,7 @@ class prtdev : public FontDevice, public DataFontDevice {
   uint16_t default_source_ = 0;
   bool color_mode_ = false;
   StockMetrics stock_metrics_;
+  int32_t label_shift_ = 0;  // how far narrow stock lies from the printer's origin
   ColorPalette palette_;
   uint32_t spot_color_value_ = 0;
 

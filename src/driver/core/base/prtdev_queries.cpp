@@ -102,6 +102,7 @@ uint32_t prtdev::TranslateColor(uint32_t color) const {
 void prtdev::UpdateBackSideOrientation() {
   if (duplex_ != DMDUP_HORIZONTAL) return;
   orientation_ = (document_orientation_ + (GetCurrentSide() == CardSide::Back ? 2 : 0)) % 4;
+  UpdateLabelShift();
 }
 
 bool prtdev::HasBlackPanel() const {

@@ -31,19 +31,19 @@ uint32_t prtdev::ToPrinterCoordinates(OPoint& point) const {
   return turns;
 }
 
-int32_t prtdev::GetLabelShift() const {
-  if (model_.IsOriginAdjustable()) return 0;
+void prtdev::UpdateLabelShift() {
   const StockTrack track(*this);
-  return track.away_from_origin ? SaturateToInt(track.gap + track.margin) : 0;
+  const bool shifted = track.away_from_origin && !model_.IsOriginAdjustable();
+  label_shift_ = shifted ? SaturateToInt(track.gap + track.margin) : 0;
 }
 
 OPoint prtdev::AddLabelShift(OPoint point, bool in_map_units) const {
-  const int32_t dots = GetLabelShift();
   const TransformSystem system = model_.GetTransformSystem();
   int32_t& across =
       system == TransformSystem::SW || system == TransformSystem::NE ? point.y : point.x;
-  across = SaturateToInt(int64_t{across} +
-                         (in_map_units ? model_.ToMapResolution(dots, resolution_.x) : dots));
+  const int32_t shift =
+      in_map_units ? model_.ToMapResolution(label_shift_, resolution_.x) : label_shift_;
+  across = SaturateToInt(int64_t{across} + shift);
   return point;
 }
 

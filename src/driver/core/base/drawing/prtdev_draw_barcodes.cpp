@@ -107,6 +107,8 @@ Head& BeginRecord(prtdev& device, const FieldRecordHolder<Head>& holder) {
 void prtdev::AddBarCode(const BarCodeRecordHolder& holder) {
   UTBarCodeData& head = BeginRecord(*this, holder);
   if (!PlaceBarCode(*this, head)) return;
+  head.secondary_height = model_.ToMapResolution(
+      head.secondary_height, head.rotation % 2 == 0 ? resolution_.y : resolution_.x);
   head.markup_flags = job_.application.markers.GetRaw();
   AdaptSymbology(*holder.GetRecord(), model_);
   CreateBarCodeField(holder);

@@ -12,7 +12,7 @@
 namespace kestrun {
 namespace {
 
-constexpr uint32_t kTenthsPerQuadrant = 900;
+constexpr uint32_t kTenthsPerQuadrant = TextOutRecord::kTenthsPerQuadrant;
 
 // From the top left of the text's first cell to the point by which the printer places it, along
 // the text and down its characters.

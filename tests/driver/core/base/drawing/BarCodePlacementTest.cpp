@@ -77,6 +77,13 @@ TEST_F(BarCodePlacement, TurnsMovesOrRefusesTheWholeSymbol) {
   }
 }
 
+TEST_F(BarCodePlacement, MapsTheSecondHeightLikeTheFirst) {
+  const BarCodeRecordHolder holder = At<UTBarCodeData>({10, 10, 100, 203, 0});
+  holder.GetRecord()->head.secondary_height = 61;
+  Open("Transform.MapResolution=100").AddBarCode(holder);
+  EXPECT_EQ(Device().bar_codes.at(0).GetRecord()->head.secondary_height, 30);
+}
+
 TEST_F(BarCodePlacement, FitsCodabarAndCode39ToThePrinter) {
   using enum BarCodeSymbology;
   constexpr char kTemplate[] = "\x7F[TEMPLATE:Data(\"1\");]";

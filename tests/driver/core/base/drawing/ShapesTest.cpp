@@ -109,6 +109,20 @@ TEST_F(Lines, AreWhiteOnlyWhereThePrinterCanMakeThemSo) {
   }
 }
 
+TEST_F(Lines, TakeTheNearestSpotColourAsBoxesDo) {
+  devmode_->dmColor = DMCOLOR_COLOR;
+  prtdev& device = Open("Line.Pen=White,Inverse");
+  ASSERT_EQ(device.GetPalette().GetColors()[8], kColorBlack);  // the first ink alone
+  LineRecord line = kLevel;
+  for (const uint32_t color : {0x010101U, kColorWhite, kColorInverse}) {
+    line.color = color;
+    device.AddLine(line);
+  }
+  device.AddEllipse(kBox);
+  EXPECT_THAT(TakeShapes(), ElementsAre("100,48 -200/4 #8", "100,48 -200/4",
+                                        "100,48 -200/4 #ffffffff", "99,49 203x103/3 #8"));
+}
+
 TEST_F(Boxes, TooThickForThePrinterAreNested) {
   BoxRecord box = {.x = 100, .y = 50, .width = 200, .height = 100, .thickness = 10, .radius = 30};
   Open("Box.Thickness.Maximum=8").AddEllipse(box);

@@ -40,6 +40,23 @@ TEST_F(DrawnText, IsPlacedByItsAnchorAlongItsOwnDirections) {
   }
 }
 
+TEST_F(DrawnText, IsShiftedByTheMarginThatEachSideOfACardTurnsToTheOrigin) {
+  devmode_->dmDuplex = DMDUP_HORIZONTAL;
+  // The print head is 20 dots wider than the card, whose first 20 cannot be printed.
+  prtdev& device = Open(
+      "Text.Anchor=Top/Left\n[Model]\nStock.Type=Card\nDuplex=true\nStock.Tracking=Right\n"
+      "Stock.UnprintableMargin=true\nStock.UnprintableMargin.Left=0.1 in");
+  const auto place = [&device] {
+    TextOutRecord text;
+    text.start = {100, 50};
+    device.SetTextOrigin(text, 0, 0);
+    return text.start.x;
+  };
+  EXPECT_EQ(place(), 100 + 40);
+  FinishPage();
+  EXPECT_EQ(place(), 791 - 100 + 20);
+}
+
 TEST_F(DrawnText, IsClippedWithRoomForItsCells) {
   const prtdev& device = Open();
   const ORect clip = {100, 50, 300, 90};
@@ -144,6 +161,8 @@ TEST_F(FontQueries, DescribeEachKindOfFont) {
   UseSample("Sample DPL 300", "[BarCode]\nCode128.RestrictedMethods=Serialization");
   StoreBitmapFont("Fixed");
   StoreDownloadedFont({.face_name = "Soft"});
+  StoreOptionalFont("1", "Swiss");
+  StoreStripeFont("Stripe");
   Pdev().GetFontManager().Build(Device());
   const auto ask = [&](const LOGFONTW& request) {
     const FontAnswer answer = Device().QueryFontInfo(request);
@@ -159,6 +178,8 @@ TEST_F(FontQueries, DescribeEachKindOfFont) {
   EXPECT_EQ(ask(Request("Sample-Code 128")),
             std::tuple(Kind::BarCode, Sizing::None, 0x80000001, 0, 0));
   EXPECT_EQ(ask(Request("Sample-EPC SGTIN-96")), std::tuple(Kind::Rfid, Sizing::None, 1U, 0, 0));
+  EXPECT_EQ(ask(Request("Swiss")), std::tuple(Kind::Optional, Sizing::Scalable, 1U, 0, 0));
+  EXPECT_EQ(ask(Request("Sample-Stripe")), std::tuple(Kind::MagStripe, Sizing::None, 1U, 0, 0));
   EXPECT_EQ(ask(Request("Other")), std::tuple(Kind::None, Sizing::None, 0U, 0, 0));
 
   EXPECT_EQ(Device().QueryFontInfo(Request("Sample Scalable", 50)).scale, 0x10000);

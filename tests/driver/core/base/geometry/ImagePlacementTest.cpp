@@ -9,10 +9,17 @@ using PageImages = DrawingTest;
 
 constexpr Margins kBlank = {.left = 1, .right = 2, .top = 3, .bottom = 4};
 
+// 20, 41, 61 and 81 dots. The physical offsets of the four orientations are then (20, 61),
+// (81, 20), (41, 81) and (61, 41), and the printable area is 60 dots narrower than the page.
+const std::string kUnprintableEdges =
+    "\n[Model]\nStock.UnprintableMargin=true\nStock.UnprintableMargin.Left=0.1 in\n"
+    "Stock.UnprintableMargin.Right=0.2 in\nStock.UnprintableMargin.Top=0.3 in\n"
+    "Stock.UnprintableMargin.Bottom=0.4 in\n";
+
 TEST_F(PageImages, AreMeasuredFromThePrintersOwnOrigin) {
   using Point = std::pair<int32_t, int32_t>;
   const struct {
-    const char* model;
+    std::string model;
     Point by_orientation[4];
   } cases[] = {
       {"Transform.System=ES", {{1, 3}, {3, 2}, {2, 4}, {4, 1}}},
@@ -25,6 +32,15 @@ TEST_F(PageImages, AreMeasuredFromThePrintersOwnOrigin) {
       {"Transform.System=WN\nTransform.Origin=Adjustable", {{2, 4}, {4, 1}, {1, 3}, {3, 2}}},
       {"Transform.System=WN\n[Model]\nStock.UnprintableMargin=true",
        {{12, 4}, {14, 1}, {11, 3}, {13, 2}}},
+      {"Transform.System=EN\n[Model]\nStock.UnprintableWidth=0.1 in",
+       {{1, 4}, {3, 1}, {-18, 3}, {-16, 2}}},
+      {"Transform.System=EN" + kUnprintableEdges, {{21, 4}, {23, 1}, {-39, 3}, {-37, 2}}},
+      {"Transform.System=EN\nTransform.Origin=Adjustable" + kUnprintableEdges +
+           "Stock.Tracking=Right",
+       {{1, 4}, {3, 1}, {-58, 3}, {-56, 2}}},
+      {"Transform.System=WN" + kUnprintableEdges, {{0, -57}, {0, 82}, {52, 84}, {54, -59}}},
+      {"Transform.System=WN" + kUnprintableEdges + "Stock.Type=Card",
+       {{-59, -138}, {-57, 1}, {1, 3}, {3, -140}}},
   };
   for (const auto& [model, expected] : cases) {
     for (uint32_t orientation = 0; orientation < 4; ++orientation) {

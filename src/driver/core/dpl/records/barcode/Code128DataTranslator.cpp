@@ -56,20 +56,20 @@ Subset SubsetAfter(Code128Function function, Subset subset) {
 Code128DataTranslator Code128DataTranslator::ForAutomaticSubsets() {
   Code128DataTranslator translator;
   translator.SetControlCharacterCallback(WriteDplControlCharacter);
-  translator.SetText(Fnc1, "&G");
-  translator.SetText(Fnc2, "&B");
-  translator.SetText(Fnc3, "&A");
+  translator.SetText8("&G");   // FNC1
+  translator.SetText9("&B");   // FNC2
+  translator.SetText10("&A");  // FNC3
   return translator;
 }
 
 Code128DataTranslator Code128DataTranslator::ForExplicitSubsets() {
   Code128DataTranslator translator = ForAutomaticSubsets();
-  translator.SetText(CodeA, "&F");
-  translator.SetText(CodeB, "&E");
-  translator.SetText(CodeC, "&D");
-  translator.SetText(Shift, "&C");
-  translator.SetText(Fnc4InA, "&F");
-  translator.SetText(Fnc4InB, "&E");
+  translator.SetText4("&F");   // CODE A
+  translator.SetText5("&E");   // CODE B
+  translator.SetText6("&D");   // CODE C
+  translator.SetText7("&C");   // SHIFT
+  translator.SetText11("&F");  // FNC4 in subset A
+  translator.SetText12("&E");  // FNC4 in subset B
   return translator;
 }
 

@@ -24,8 +24,17 @@ class Code128DataTranslator {
   // For DPL's other forms of Code 128, where the printer chooses the subsets.
   static Code128DataTranslator ForAutomaticSubsets();
 
-  // A function without a text adds nothing.
-  void SetText(Code128Function function, std::string_view text);
+  // A function without a text adds nothing. Texts 1 to 3 would be the start bytes', which have
+  // none.
+  void SetText4(std::string_view text) { SetText(Code128Function::CodeA, text); }
+  void SetText5(std::string_view text) { SetText(Code128Function::CodeB, text); }
+  void SetText6(std::string_view text) { SetText(Code128Function::CodeC, text); }
+  void SetText7(std::string_view text) { SetText(Code128Function::Shift, text); }
+  void SetText8(std::string_view text) { SetText(Code128Function::Fnc1, text); }
+  void SetText9(std::string_view text) { SetText(Code128Function::Fnc2, text); }
+  void SetText10(std::string_view text) { SetText(Code128Function::Fnc3, text); }
+  void SetText11(std::string_view text) { SetText(Code128Function::Fnc4InA, text); }
+  void SetText12(std::string_view text) { SetText(Code128Function::Fnc4InB, text); }
   void SetControlCharacterCallback(ControlCharacterCallback callback) { callback_ = callback; }
   void SetSubset(Code128Subset subset) { subset_ = subset; }
 
@@ -35,6 +44,8 @@ class Code128DataTranslator {
   static bool StripLeadingFnc(std::string& data);
 
  private:
+  void SetText(Code128Function function, std::string_view text);
+
   std::array<std::string, static_cast<size_t>(Code128Function::Fnc4InB) + 1> texts_;
   ControlCharacterCallback callback_ = nullptr;
   Code128Subset subset_ = Code128Subset::None;
