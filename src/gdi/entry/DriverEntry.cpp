@@ -6,6 +6,7 @@
 #include "foundation/diagnostics/OExceptionHandler.h"
 #include "foundation/resources/OResourceCache.h"
 #include "foundation/system/SystemInfo.h"
+#include "gdi/entry/EntryGuard.h"
 #include "model/PrinterModelDataStorage.h"
 #include "platform/Ddi.h"
 #include "platform/Runtime.h"
@@ -101,7 +102,7 @@ extern "C" BOOL DrvQueryDriverInfo(DWORD mode, void* buffer, DWORD size, DWORD* 
   constexpr uint32_t kRunsInUserMode = 1;
   if (mode != DRVQUERY_USERMODE) return Fail(ERROR_INVALID_PARAMETER);
   if (needed) *needed = sizeof kRunsInUserMode;
-  if (!buffer || !StoreBytes({static_cast<uint8_t*>(buffer), size}, 0, BytesOf(kRunsInUserMode)))
+  if (!StoreBytes(AsBuffer(buffer, size), 0, BytesOf(kRunsInUserMode)))
     return Fail(ERROR_INSUFFICIENT_BUFFER);
   return TRUE;
 }

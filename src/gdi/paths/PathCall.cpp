@@ -1,5 +1,6 @@
 #include "gdi/paths/PathCall.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gdi/objects/BrushObjRef.h"
@@ -26,9 +27,9 @@ std::optional<float> GetUniformScale(XFORMOBJ* transform) {
 std::optional<float> PathCall::GetPenWidth() const {
   if (!line) return std::nullopt;
   if ((line->fl & LA_GEOMETRIC) == 0) return static_cast<float>(line->elWidth.l);
-  // A geometric pen is measured in the application's units.
+  // A geometric pen is measured in the application's units. However thin, it leaves a line.
   const std::optional<float> scale = GetUniformScale(transform);
-  return scale ? std::optional(line->elWidth.e * *scale) : std::nullopt;
+  return scale ? std::optional(std::max(line->elWidth.e * *scale, 1.0F)) : std::nullopt;
 }
 
 bool PathCall::HasPatternBrush() const {

@@ -56,7 +56,7 @@ bool AddTextAsColorImage(DriverLayer_Win32& pdev, const TextCall& call) {
   BitmapImage image;
   image.AttachSurface(*surface.Get());
   const uint32_t colors[] = {call.opaque_brush.GetSolidColor(), call.fore_brush.GetSolidColor()};
-  image.SetPalette(colors);
+  image.SetPalette(colors, ColorOrder::RedHigh);  // they are pixels of the 24-bit page
   if (!image.Crop(area)) return false;
   image.GetAttributes().bounds = area;
   if (device.IsColorWithoutFlag16()) SendClipToDevice(pdev, call.clip);

@@ -5,6 +5,7 @@
 
 #include "fonts/markup/Markup.h"
 #include "fonts/markup/TextOutMarkupParser.h"
+#include "fonts/metrics/PfmResource.h"
 #include "fonts/truetype/FontInfoDC.h"
 #include "foundation/containers/ByteReader.h"
 #include "foundation/text/TextFunctions.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr WCHAR kLeftToRightEmbedding = 0x202A;
 constexpr WCHAR kRightToLeftEmbedding = 0x202B;
 constexpr WCHAR kEndOfEmbedding = 0x202C;
-constexpr BYTE kFamilyMask = 0xF0;
 
 struct ReadingOrderRecord {
   static constexpr uint32_t kRightToLeft = 0x100;
@@ -65,7 +65,7 @@ WideString ShapeRun(FontInfoDC& dc, WideView run, ByteView reading_order_record)
 bool ContainsRightToLeftText(WideView text) { return std::ranges::any_of(text, IsRightToLeft); }
 
 WideString ShapeRightToLeftText(WideView text, LOGFONTW font, ByteView reading_order_record) {
-  const bool has_serifs = (font.lfPitchAndFamily & kFamilyMask) == FF_ROMAN;
+  const bool has_serifs = (font.lfPitchAndFamily & PfmHeader::kFamilyMask) == FF_ROMAN;
   WideStringCopy(font.lfFaceName, WideView(has_serifs ? TEXT("Times New Roman") : TEXT("Arial")));
   FontInfoDC dc;
   if (!dc.SelectFont(font) || !dc.GetCmapFormat4()) return WideString(text);

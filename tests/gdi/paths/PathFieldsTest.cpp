@@ -100,6 +100,12 @@ TEST_F(PathFields, StraightStrokesBecomeLinesAndBoxes) {
       {"in twips",
        [](auto& dc) { dc.StrokePath(kRule, {.width = 20, .scale = 0.15F}); },
        {Bar(10, 19, 100, 3)}},
+      {"hairlines in twips",
+       [](auto& dc) {
+         dc.StrokePath(kRule, {.width = 2, .scale = 0.15F});
+         dc.StrokePath(kRectangle, {.width = 2, .scale = 0.15F});
+       },
+       {Bar(10, 20, 100, 1), Box(10, 20, 100, 50, 1)}},
       {"frame", [](auto& dc) { dc.StrokePath(kRectangle, {4}); }, {Box(10, 20, 100, 50, 4)}},
       {"thin round frame",
        [](auto& dc) {

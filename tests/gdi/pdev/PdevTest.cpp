@@ -153,9 +153,19 @@ TEST_F(PdevTest, APrinterThatCannotBePrintedToIsRefusedWithAReason) {
   ExpectRefusal("private settings");
 
   queue = {};
+  queue.devmode->SetDriverExtra(Bytes(queue.devmode->DriverExtra().size()));
+  UseQueue(queue);
+  ExpectRefusal("private settings");
+
+  queue = {};
   queue.data_file = TEXT("xyzdt.dat");
   UseQueue(queue);
   ExpectRefusal("not DPL");
+
+  UseQueue({});
+  UsePrinter("[Model]\nStock.Maximum.X=0.3 in");
+  Registry().SetBool("Settings:Disable User Defined PaperSize", true);
+  ExpectRefusal("no stock");
 }
 
 TEST_F(PdevTest, StrokesAreHookedOnlyWhereTheyCanBecomeMoreThanPixels) {
@@ -188,6 +198,27 @@ TEST_F(PdevTest, OnlyAColorPageIsShortenedWhenMemoryIsShort) {
   standin::FailOnce("EngCreateBitmap");
   EXPECT_EQ(Surface()->sizlBitmap.cx, 812);
   EXPECT_EQ(Surface()->sizlBitmap.cy, 13'000'000 / 812);
+}
+
+TEST_F(PdevTest, ASurfaceThatCannotBeHookedOrClearedIsNotPrintedFrom) {
+  Model();
+  standin::FailOnce("EngAssociateSurface");
+  EXPECT_EQ(standin::PrinterDC::Create(Driver()), nullptr);
+
+  ASSERT_TRUE(Dc().StartDoc());
+  standin::FailOnce("EngLockSurface");
+  EXPECT_FALSE(Dc().StartPage());
+  EXPECT_THAT(standin::LoggedErrors(), ::testing::Contains(HasSubstr("could not be cleared")));
+}
+
+TEST_F(PdevTest, ACardPrintsWithoutALayerThatCouldNotBeMade) {
+  UsePrinter(CardPrinter("YMCKO") + "Duplex=false");
+  standin::FailOnce("EngCreateBitmap", 2);
+  Page();
+  ASSERT_EQ(Pdev().GetLayerSurface(SurfaceKind::Black), nullptr);
+  Device().SetCurrentSurfaceKind(SurfaceKind::Black);
+  EXPECT_EQ(PageSurfaceLock(Pdev(), Surface()).GetSurface(), Surface());
+  EXPECT_TRUE(Dc().EndPage());
 }
 
 TEST_F(PdevTest, DrawingGoesToTheChosenLayerOfACard) {

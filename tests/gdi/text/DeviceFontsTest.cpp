@@ -156,6 +156,9 @@ TEST_F(DeviceFonts, UnknownModesAndFacesAreRefused) {
   EXPECT_EQ(DrvQueryFontTree(Handle(), 0, font->iFace, QFT_KERNPAIRS, &id), nullptr);
   EXPECT_EQ(DrvQueryFontData(Handle(), font.get(), QFD_GLYPHANDOUTLINE, 0, nullptr, nullptr, 0),
             -1);
+  // 0 would mean success here, so that is not what the guard answers.
+  EXPECT_EQ(DrvQueryFontData(nullptr, font.get(), QFD_GLYPHANDBITMAP, 0, nullptr, nullptr, 0), -1);
+  SetLastError(0);
   EXPECT_FALSE(DrvQueryAdvanceWidths(Handle(), font.get(), 2, &glyph, &width, 1));
   EXPECT_EQ(GetLastError(), 87U);
 

@@ -221,6 +221,29 @@ TEST_F(PrinterFontText, AnOptionalFontIsFoundByAsMuchOfItsNameAsGdiHolds) {
   EXPECT_EQ(Printed(), Lines{"1911S5105020050P020P020Ab"});
 }
 
+TEST_F(PrinterFontText, AnOptionalFontOfAFixedSizeTakesItsOwnTableOrItsDoubleByteCodePage) {
+  Model();
+  EncodingTable table{};
+  table['1'] = u'A';
+  table['2'] = u'\u00E9';
+  for (const auto& [name, code_page] : {std::pair{"Western", 1252}, {"Japanese", 932}}) {
+    PrinterRegistry key = StoreOptionalFont(name, name);
+    key.SetDword("Type", 2);
+    key.SetDword("Base Size", 200);
+    key.SetString("Font ID", "123");
+    key.SetDword("Code Page", code_page);
+    key.SetDword("Source Code Page", code_page);
+    key.SetBinary("Encoding Table", BytesOf(table));
+  }
+  UseFont(u"Western", kTwentyPoints);
+  Print(u"\u00E9A");
+  UseFont(u"Japanese", kTwentyPoints);
+  Print(u"A\u3042");
+  // To the printer it is a bitmap font, whose cells end 12 dots below the baseline.
+  const std::string head = "191112304960050";
+  EXPECT_EQ(Printed(), (Lines{head + "21", head + "A<82><A0>"}));
+}
+
 TEST_F(PrinterFontText, HebrewIsPutInVisualOrderWithAnAdvanceForEachCharacter) {
   UseFont(kBitmapFont, 20);
   EXPECT_EQ(MakeString(u"ab \u05D0\u05D1").GetText(), u"ab \u05D1\u05D0");

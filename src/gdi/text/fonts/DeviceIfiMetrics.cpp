@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "fonts/metrics/FontMetrics.h"
+#include "fonts/metrics/PfmResource.h"
 #include "gdi/text/geometry/Angles.h"
 
 namespace kestrun {
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int32_t kDefaultItalicAngle = -150;  // tenths of a degree
 constexpr float kCaretLength = 100.0F;
-constexpr BYTE kFamilyAndVariablePitch = 0xF0 | VARIABLE_PITCH;
+constexpr BYTE kFamilyAndVariablePitch = PfmHeader::kFamilyMask | VARIABLE_PITCH;
 
 // Percentages of the ascent.
 constexpr int32_t kLineThickness = 5;
