@@ -32,25 +32,25 @@ class ErrorDiffuser {
 
   static int32_t ClampByte(int32_t level) { return std::min(std::max(level, 0), UINT8_MAX); }
   // Indexed by an error.
-  const int8_t* GetShares(uint8_t weight) const { return &shares_[weight][kMaxError]; }
+  const int8_t* GetSharesAhead(size_t dot) const { return &shares_ahead_[dot][kMaxError]; }
   int16_t* GetErrors(size_t rows_ago) { return &errors_[rows_ago][kReach * channels_]; }
   void BeginRow(std::span<const uint8_t> levels);
 
   const DiffusionKernel& kernel_;
   size_t channels_;
-  std::array<std::array<int8_t, 2 * kMaxError + 1>, DiffusionKernel::kMaxWeight + 1> shares_;
+  std::array<std::array<int8_t, 2 * kMaxError + 1>, kReach> shares_ahead_;
   // With a margin of zeros on both sides, for the neighbours that do not exist.
   std::array<std::vector<int16_t>, kReach + 1> errors_;
-  std::vector<uint8_t> row_;
+  std::vector<int16_t> row_;
 };
 
 template <size_t kChannels, typename Choose>
 void ErrorDiffuser::Diffuse(std::span<const uint8_t> levels, std::span<uint8_t> indices,
                             Choose choose) {
   BeginRow(levels);
-  const int8_t* const near_shares = GetShares(kernel_.ahead[0]);
-  const int8_t* const far_shares = GetShares(kernel_.ahead[1]);
-  const uint8_t* level = row_.data();
+  const int8_t* const near_shares = GetSharesAhead(0);
+  const int8_t* const far_shares = GetSharesAhead(1);
+  const int16_t* level = row_.data();
   int16_t* error = GetErrors(0);
   Pixel<kChannels> near_error{};
   Pixel<kChannels> far_error{};
