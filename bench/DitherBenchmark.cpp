@@ -21,6 +21,7 @@ void DitherPhotograph(benchmark::State& state, DitherMethod method, int16_t kern
   Require(context->StartDoc() && context->StartPage());
   const RECTL page = standin::Bounds(*context->device().surface());
   for (auto _ : state) Require(context->DrawImage(page, photograph));
+  RequirePicture(*context->device().surface());
 }
 
 #define BENCHMARK_DITHERING(name, method, kernel)                         \
@@ -32,6 +33,9 @@ BENCHMARK_DITHERING(bayer, Bayer, 0);
 BENCHMARK_DITHERING(screen, Screen, 0);
 BENCHMARK_DITHERING(floyd_steinberg, ErrorDiffusion, 0);
 BENCHMARK_DITHERING(jarvis_judice_ninke, ErrorDiffusion, 1);
+BENCHMARK_DITHERING(stucki, ErrorDiffusion, 2);
+BENCHMARK_DITHERING(burkes, ErrorDiffusion, 3);
+BENCHMARK_DITHERING(sierra, ErrorDiffusion, 4);
 
 }  // namespace
 }  // namespace kestrun

@@ -16,6 +16,14 @@ void DrawPhotograph(standin::PrinterDC& context) {
   Require(context.DrawImage(standin::Bounds(*context.device().surface()), GetPhotograph()));
 }
 
+// Fails the run unless the spooler gets far more than a label's commands.
+void EndPageWithGraphic(standin::PrinterDC& context) {
+  constexpr uint64_t kLeastGraphicSize = 10'000;
+  const uint64_t before = standin::SpooledByteCount();
+  Require(context.EndPage());
+  Require(standin::SpooledByteCount() - before > kLeastGraphicSize);
+}
+
 // Times the end of the page alone: the photograph is dithered once, and then copied.
 void PhotographPageToDpl(benchmark::State& state, int16_t orientation) {
   BenchPrinter printer(kPrinter);
@@ -25,11 +33,12 @@ void PhotographPageToDpl(benchmark::State& state, int16_t orientation) {
   Require(context->StartDoc() && context->StartPage());
   DrawPhotograph(*context);
   const SURFOBJ& page = *context->device().surface();
+  RequirePicture(page);
   const auto* bits = static_cast<const uint8_t*>(page.pvBits);
   const std::vector<uint8_t> dithered(bits, bits + page.cjBits);
 
   for (auto _ : state) {
-    Require(context->EndPage());
+    EndPageWithGraphic(*context);
     state.PauseTiming();
     Require(context->StartPage());
     std::memcpy(page.pvBits, dithered.data(), dithered.size());
@@ -61,6 +70,7 @@ void PhotographJob(benchmark::State& state, int16_t orientation) {
     const auto context = printer.OpenContext();
     Require(context->StartDoc() && context->StartPage());
     DrawPhotograph(*context);
+    EndPageWithGraphic(*context);
     Require(context->EndDoc());
     state.counters["peak_pages"] =
         static_cast<double>(heap.GetPeak()) / context->device().surface()->cjBits;

@@ -13,15 +13,16 @@ standin::Devmode InstallPrinter(std::u16string_view driver_name) {
   standin::Reset();
   standin::SetModuleFolder(KESTRUN_BIN_DIR);
   standin::AddQueue(queue);
-  standin::DiscardSpooledBytes();
   return *queue.devmode;
 }
 
 }  // namespace
 
-BenchPrinter::BenchPrinter(std::u16string_view driver_name)
+BenchPrinter::BenchPrinter(std::u16string_view driver_name, Output output)
     : devmode_(InstallPrinter(driver_name)),
-      driver_(standin::DriverModule::Exports{DllInitialize, DrvQueryDriverInfo, DrvEnableDriver}) {}
+      driver_(standin::DriverModule::Exports{DllInitialize, DrvQueryDriverInfo, DrvEnableDriver}) {
+  if (output == Output::OnlyCounted) standin::DiscardSpooledBytes();
+}
 
 std::unique_ptr<standin::PrinterDC> BenchPrinter::OpenContext() {
   auto context = standin::PrinterDC::Create(driver_, devmode_.Get());
@@ -30,7 +31,7 @@ std::unique_ptr<standin::PrinterDC> BenchPrinter::OpenContext() {
 }
 
 void Require(bool succeeded) {
-  if (!succeeded) throw std::runtime_error("a call to the driver failed");
+  if (!succeeded) throw std::runtime_error("the driver did not do what was asked of it");
 }
 
 }  // namespace kestrun

@@ -7,10 +7,12 @@
 
 namespace kestrun {
 
-// A fresh machine with the driver loaded and one sample printer, whose output is only counted.
+// A fresh machine with the driver loaded and one sample printer.
 class BenchPrinter {
  public:
-  explicit BenchPrinter(std::u16string_view driver_name);
+  enum class Output { OnlyCounted, Kept };
+
+  explicit BenchPrinter(std::u16string_view driver_name, Output output = Output::OnlyCounted);
 
   // That of the contexts opened from now on: at first a 4 x 6 inch label in portrait.
   standin::Devmode& JobDevmode() { return devmode_; }
@@ -21,7 +23,7 @@ class BenchPrinter {
   standin::DriverModule driver_;
 };
 
-// Throws, and so fails the run, unless the call to the driver succeeded.
+// Throws, and so fails the run, unless the driver did what was asked of it.
 void Require(bool succeeded);
 
 }  // namespace kestrun

@@ -1,5 +1,6 @@
 #include "bench/support/Photograph.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -39,6 +40,12 @@ const standin::Image& GetPhotograph() {
   static const char* const path = std::getenv("BENCH_PHOTOGRAPH");
   static const standin::Image image = path ? LoadPhotograph(path) : MakePhotograph();
   return image;
+}
+
+void RequirePicture(const SURFOBJ& page) {
+  const auto* bits = static_cast<const uint8_t*>(page.pvBits);
+  const auto is_mixed = [](uint8_t dots) { return dots != 0 && dots != UINT8_MAX; };
+  Require(std::any_of(bits, bits + page.cjBits, is_mixed));
 }
 
 void UseColorAdjustment(BenchPrinter& printer, const ColorAdjustment& adjustment) {

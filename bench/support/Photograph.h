@@ -10,6 +10,9 @@ namespace kestrun {
 // BENCH_PHOTOGRAPH names, or else one made up of soft shapes in all tones, and some grain.
 const standin::Image& GetPhotograph();
 
+// Fails the run unless the page bitmap holds both black and white dots.
+void RequirePicture(const SURFOBJ& page);
+
 // Sets how the printer's jobs are dithered.
 void UseColorAdjustment(BenchPrinter& printer, const ColorAdjustment& adjustment);
 // Makes the printer's jobs dither by error diffusion.
