@@ -21,8 +21,10 @@ function(kestrun_layer name folder)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARGN})
-  # A processor fault inside a guard is thrown from the faulting instruction.
-  target_compile_options(${name} PUBLIC -fnon-call-exceptions)
+  # A processor fault inside a guard is thrown from the faulting instruction, even when that comes
+  # from one of the standard library's many noexcept accessors.
+  target_compile_options(${name} PUBLIC
+    "$<$<CXX_COMPILER_ID:GNU>:-fnon-call-exceptions;-fno-enforce-eh-specs>")
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 

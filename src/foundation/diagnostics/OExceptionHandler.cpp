@@ -82,6 +82,14 @@ void OExceptionHandler::HandleStdException(const OStdException& exception) noexc
   HandleError(ERROR_INTERNAL_ERROR, exception.GetText());
 }
 
+void OExceptionHandler::RunCaught(void (*work)(void*), void* argument) noexcept {
+  try {
+    work(argument);
+  } catch (...) {
+    HandleCurrentException();
+  }
+}
+
 void OExceptionHandler::HandleCurrentException() noexcept {
   try {
     throw;

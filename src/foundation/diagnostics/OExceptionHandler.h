@@ -36,11 +36,8 @@ class OExceptionHandler {
 
   template <typename Work>
   void Run(Work&& work) noexcept {
-    try {
-      work();
-    } catch (...) {
-      HandleCurrentException();
-    }
+    auto call = [&] { work(); };
+    RunCaught([](void* erased) { (*static_cast<decltype(call)*>(erased))(); }, &call);
   }
 
   // The result of `work`, or `failure` when it throws.
@@ -59,6 +56,9 @@ class OExceptionHandler {
   [[noreturn]] static void TranslateSeException(DWORD code, EXCEPTION_POINTERS* pointers);
 
  private:
+  // The work runs in a frame of its own, because the compiler gives code that it believes cannot
+  // throw no way to a handler in the same frame, and a fault can happen in any code.
+  void RunCaught(void (*work)(void*), void* argument) noexcept;
   void HandleCurrentException() noexcept;
   void HandleError(int32_t code, const char* message) noexcept;
   void Report(const OException& exception) const;

@@ -48,6 +48,16 @@ TEST_F(DriverEntry, ACallWithoutAPdevFails) {
   DrvDisablePDEV(nullptr);
 }
 
+// A sanitizer keeps real faults for itself.
+#ifndef KESTRUN_SANITIZED
+TEST_F(DriverEntry, AWildPdevFailsTheCallAndNotTheProcess) {
+  SURFOBJ surface = {};
+  surface.dhpdev = reinterpret_cast<DHPDEV>(0x1000);
+  EXPECT_FALSE(DrvStartPage(&surface));
+  EXPECT_EQ(GetLastError(), 487U);
+}
+#endif
+
 TEST_F(DriverEntry, ThreadsPrintAtOnceAndLeaveNothingBehind) {
   const auto print = [this](const DEVMODEW* devmode) {
     const auto dc = standin::PrinterDC::Create(Driver(), devmode);
