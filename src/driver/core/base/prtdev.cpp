@@ -141,24 +141,33 @@ void prtdev::BindOutput() {
 PrivateDevmode& prtdev::GetPrivateDevmode() const { return *pdev_->GetPrivateDevmode(); }
 
 const OptionalFontList& prtdev::GetOptionalFonts() {
-  if (!job_.progress.started) optional_fonts_.Load(model_);
+  LoadFontLists();
   return optional_fonts_;
 }
 
 const DownloadedFontManager& prtdev::GetDownloadedFontManager() {
-  if (!job_.progress.started) downloaded_fonts_.Load(model_);
+  LoadFontLists();
   return downloaded_fonts_;
 }
 
 const AliasFontList& prtdev::GetAliasFonts() {
-  if (!job_.progress.started) alias_fonts_.Load(model_);
+  LoadFontLists();
   return alias_fonts_;
 }
 
-void prtdev::ReloadJobObjects() {
+void prtdev::LoadFontLists() {
+  if (!font_lists_loaded_ && !job_.progress.started) ReloadFontLists();
+}
+
+void prtdev::ReloadFontLists() {
   alias_fonts_.Load(model_);
   optional_fonts_.Load(model_);
   downloaded_fonts_.Load(model_);
+  font_lists_loaded_ = true;
+}
+
+void prtdev::ReloadJobObjects() {
+  ReloadFontLists();
   rfid_security_.reset();
 }
 

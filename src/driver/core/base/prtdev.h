@@ -402,6 +402,8 @@ class prtdev : public FontDevice, public DataFontDevice {
   void ConnectStream();
   void LoadCardSettings();
   void ChoosePalette();
+  void LoadFontLists();
+  void ReloadFontLists();
   void ReloadJobObjects();
   void ResetRfidJobSettings() { rfid_job_settings_ = {}; }
   void ReadPassthroughSettings();
@@ -456,9 +458,12 @@ class prtdev : public FontDevice, public DataFontDevice {
   PrinterRegistry printer_settings_;
   DriverSettings driver_settings_;
   CardSettings card_;
+  // Read on first use and again at the start of each document, never while the text call that
+  // asked holds on to one of their fonts.
   DownloadedFontManager downloaded_fonts_;
   OptionalFontList optional_fonts_;
   AliasFontList alias_fonts_;
+  bool font_lists_loaded_ = false;
   std::optional<RFIDSecuritySettings> rfid_security_;  // read on first use in each job
   RFIDPrintJobSettings rfid_job_settings_;
 
