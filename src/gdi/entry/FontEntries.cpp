@@ -1,6 +1,7 @@
 // The entry points through which GDI learns about the device fonts.
 #include <algorithm>
 
+#include "foundation/containers/Bytes.h"
 #include "gdi/entry/EntryGuard.h"
 #include "gdi/text/fonts/FontMetrics_32.h"
 #include "gdi/text/fonts/ScaledFont.h"
@@ -30,7 +31,7 @@ extern "C" void* DrvQueryFontTree(DHPDEV handle, ULONG_PTR /*file*/, ULONG face,
 }
 
 extern "C" LONG DrvQueryFontData(DHPDEV handle, FONTOBJ* font, ULONG mode, HGLYPH glyph,
-                                 GLYPHDATA* glyph_data, void* buffer, ULONG /*size*/) {
+                                 GLYPHDATA* glyph_data, void* buffer, ULONG size) {
   return RunEntry(__func__, handle, kFontDataError, [&](DriverLayer_Win32& pdev) -> LONG {
     const std::optional<ScaledFont> scaled = ScaledFont::Create(pdev, FontObjRef(font));
     if (!scaled) return kFontDataError;
@@ -38,9 +39,14 @@ extern "C" LONG DrvQueryFontData(DHPDEV handle, FONTOBJ* font, ULONG mode, HGLYP
       case QFD_GLYPHANDBITMAP:
         if (glyph_data) scaled->FillGlyphData(glyph, *glyph_data);
         return 0;  // the size of the glyph's bits, which only the printer has
-      case QFD_MAXEXTENTS:
-        if (buffer) scaled->FillDeviceMetrics(*static_cast<FD_DEVICEMETRICS*>(buffer));
-        return sizeof(FD_DEVICEMETRICS);
+      case QFD_MAXEXTENTS: {
+        FD_DEVICEMETRICS extents{};
+        scaled->FillDeviceMetrics(extents);
+        // GDI may have room for less, and learns from the answer how much there is.
+        const ByteSpan target = AsBuffer(buffer, size);
+        StoreBytes(target, 0, BytesOf(extents).first(std::min(sizeof extents, target.size())));
+        return sizeof extents;
+      }
       default: return kFontDataError;
     }
   });

@@ -146,6 +146,14 @@ TEST_F(DeviceFonts, FontDataFollowsTheTransform) {
   EXPECT_EQ(OPoint(extents.ptlUnderline1), OPoint(4, 0));
   EXPECT_EQ(OPoint(extents.ptlStrikeout), OPoint(-12, 0));
   EXPECT_EQ(DrvQueryFontData(Handle(), font.get(), QFD_MAXEXTENTS, 0, nullptr, nullptr, 0), 124);
+
+  // The realized type and the base's x, both 0, fit into the room that GDI says it has.
+  Bytes room(sizeof extents, 0xEE);
+  EXPECT_EQ(DrvQueryFontData(Handle(), font.get(), QFD_MAXEXTENTS, 0, nullptr, room.data(), 8),
+            124);
+  Bytes expected(sizeof extents, 0xEE);
+  std::fill_n(expected.begin(), 8, 0);
+  EXPECT_EQ(room, expected);
 }
 
 TEST_F(DeviceFonts, UnknownModesAndFacesAreRefused) {
