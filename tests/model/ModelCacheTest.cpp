@@ -54,6 +54,16 @@ TEST_F(ModelCache, SwitchedOffItIsEmptiedAndKeepsNoRecords) {
   EXPECT_EQ(Storage::GetSize("Labels:CapabilitiesData"), 0U);
 }
 
+TEST_F(ModelCache, ASwitchOrStampOfAnotherSizeCountsAsAbsent) {
+  EXPECT_EQ(CountOtherRecords(Model()), 0);
+  ChooseOtherTables();
+  Registry().SetDword("Settings:Cache Model Data", 0);
+  Registry().SetString("MODEL:Synchronization", "12");
+  const std::unique_ptr<PrinterModel> model = CreateModel();
+  EXPECT_TRUE(model->IsModelDataCacheEnabled());
+  EXPECT_EQ(CountOtherRecords(*model), 0);
+}
+
 TEST_F(ModelCache, AResetRenewsTheMainRecordEvenWithinOneTick) {
   PrinterModel& model = Model();
   EXPECT_EQ(model.GetCapabilityCopiesLimit(), 0U);
