@@ -161,8 +161,9 @@ OString PrinterModel::GetEncodingMappingOptions(const OString& encoding,
                                                 const OString& qualifier) const {
   const OString key = encoding + ".Mapping.Options";
   if (!qualifier.IsEmpty()) {
-    OString options = data_->GetEncodingValue(key + '.' + qualifier).Trim();
-    if (!options.IsEmpty()) return options;
+    // A qualified value of blanks still stands, as nothing.
+    OString options = data_->GetEncodingValue(key + '.' + qualifier);
+    if (!options.IsEmpty()) return options.Trim();
   }
   return data_->GetEncodingValue(key).Trim();
 }

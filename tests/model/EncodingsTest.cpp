@@ -101,6 +101,8 @@ TEST_F(Encodings, ValuesAreRememberedEvenWhenEmpty) {
       932.Mapping=late)");
   EXPECT_EQ(model.GetEncodingMappingOptions("932", "K1"), "Qualified");
   EXPECT_EQ(model.GetEncodingMappingOptions("932", "K2"), "Plain");
+  Registry().SetString("MODEL:FontEncodings/932.Mapping.Options.K3", " ");
+  EXPECT_EQ(model.GetEncodingMappingOptions("932", "K3"), "");
   EXPECT_EQ(model.GetEncodingSelect("932"), "");
   Registry().SetString("Settings:Table/Encodings", "Other");
   EXPECT_EQ(model.GetEncodingSelect("932"), "");

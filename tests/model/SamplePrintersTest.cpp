@@ -115,10 +115,10 @@ TEST_F(SamplePrinters, PackedRecordsAreSharedUntilTheStampChanges) {
               ElementsAreArray<uint8_t>({0x48, 1, 24, 0, 16, 0, 13, 0, 0, 0, 0, 0, 0, 0, 2, 0}));
   EXPECT_THAT(ByteView(rfid).subspan(16 + 24 * 8, 24),
               ElementsAreArray<uint8_t>({1, 0, 0, 0, 0x09, 0x01, 0x10, 0, 0, 0, 0x82, 0,
-                                         0, 5, 0, 1, 0, 0, 23, 0, 2, 0, 0, 2}));
+                                         0, 5, 0, 1, 0,    0,    23,   0, 2, 0, 0,    2}));
   EXPECT_THAT(ByteView(rfid).subspan(16 + 24 * 1, 24),
-              ElementsAreArray<uint8_t>({1, 0, 0, 0, 0x0B, 0, 0, 0, 0x88, 0x01, 0, 0,
-                                         4, 0, 0, 0, 0, 0, 63, 0, 4, 0, 0, 0}));
+              ElementsAreArray<uint8_t>({1, 0, 0, 0, 0x0B, 0, 0,  0, 0x88, 0x01, 0, 0,
+                                         4, 0, 0, 0, 0,    0, 63, 0, 4,    0,    0, 0}));
 
   // Another device context of the queue takes them from the cache, even with the archives gone,
   // until the queue's model data is declared changed.
