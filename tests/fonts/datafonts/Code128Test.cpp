@@ -112,7 +112,8 @@ TEST(Code128, FixedSetsKeepToTheirSet) {
   Check({{FixedA, "1234^4^1", "[A]1234<A><1>"},
          {FixedB, "a^2^3^4", "[B]<1>a<2><3><B>", true},
          {FixedC, "12345", "[C]012345"},
-         {FixedC, "12^1345", "[C]<1>12<1>0345", true}});
+         {FixedC, "12^1345", "[C]<1>12<1>0345", true},
+         {FixedB, "\x82\x83\x84\x81x^4", "[B]x<B>"}});
 }
 
 TEST(Code128, TheManualModeFollowsTheText) {
@@ -122,6 +123,7 @@ TEST(Code128, TheManualModeFollowsTheText) {
          {Manual, "a^^1^S^4^", "[B]a^1<S><A>"},
          {Manual, "a^bc", "[B]a<B>c"},
          {Manual, "^112", "[B]<1>12"},
+         {Manual, "\x84" "a", "[B]a"},
          {Manual, "12", "[B]12", true}});
 }
 

@@ -309,8 +309,12 @@ class AutomaticEncoder {
 std::string TranslateFunctionCodes(std::string_view text, Code128Mode mode) {
   std::vector<Token> tokens = Tokenize(text, mode);
   if (IsAutomatic(mode)) return SpellExtendedCharacters(std::move(tokens));
+  // Without FNC4 spelling, a drawn byte above 127 is no character of any set. Those that look like
+  // the function codes ("„" in 1252, or a Shift-JIS lead byte) must not become FNC1 to FNC4.
   std::string translated;
-  for (const Token& token : tokens) translated += token.value;
+  for (const Token& token : tokens) {
+    if (token.is_function || !IsFunctionCode(token.value)) translated += token.value;
+  }
   return translated;
 }
 

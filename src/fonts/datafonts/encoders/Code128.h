@@ -15,7 +15,7 @@ inline constexpr char kTextFnc3 = '\x83';
 inline constexpr char kTextFnc4 = '\x84';
 
 // Replaces "^1" to "^4" by the function codes. The automatic modes also spell the characters above
-// 127 with FNC4.
+// 127 with FNC4; the others drop those bytes of the text that would read as function codes.
 std::string TranslateFunctionCodes(std::string_view text, Code128Mode mode);
 
 // The start character and the data with every switch and shift, without check and stop character.
