@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 namespace kestrun {
 namespace {
@@ -123,7 +124,10 @@ TEST(Code128, TheManualModeFollowsTheText) {
          {Manual, "a^^1^S^4^", "[B]a^1<S><A>"},
          {Manual, "a^bc", "[B]a<B>c"},
          {Manual, "^112", "[B]<1>12"},
-         {Manual, "\x84" "a", "[B]a"},
+         {Manual,
+          "\x84"
+          "a",
+          "[B]a"},
          {Manual, "12", "[B]12", true}});
 }
 
@@ -137,6 +141,25 @@ TEST(Code128, AScannerReadsBackWhateverTheAutomaticModesEncode) {
       text += pieces[random() % std::size(pieces)];
     }
     ASSERT_EQ(Decode(Encode(text, round % 2 ? Auto : AutoA)), text);
+  }
+}
+
+TEST(Code128, AScannerReadsBackWhatAFixedSetHolds) {
+  const struct {
+    Code128Mode mode;
+    std::vector<std::string_view> pieces;
+  } sets[] = {{FixedA, {"A", "1", "\t", "_", " ", "^1"}},
+              {FixedB, {"a", "1", "~", "_", " ", "^1"}},
+              {FixedC, {"12", "3456", "^1"}}};
+  std::mt19937 random(3);
+  for (const auto& [mode, pieces] : sets) {
+    for (int round = 0; round < 500; ++round) {
+      std::string text;
+      for (size_t count = 1 + random() % 10; count > 0; --count) {
+        text += pieces[random() % pieces.size()];
+      }
+      ASSERT_EQ(Decode(Encode(text, mode)), text);
+    }
   }
 }
 

@@ -78,6 +78,33 @@ TEST(DataFont_BarCode, AnOlderCode128BlockIsConverted) {
   font.ApplySymbologyCapabilities(OfferedEntry());
   EXPECT_EQ(std::tuple(block.options, block.start_character, block.stop_character),
             std::tuple(0x105U, 233, 0));
+
+  using enum Code128Mode;
+  const std::pair<Code128Mode, uint16_t> by_code_set[] = {
+      {Auto, 232}, {FixedA, 231}, {FixedB, 232}, {FixedC, 233}, {AutoA, 231}, {Manual, 232}};
+  for (uint16_t code_set = 0; code_set < std::size(by_code_set); ++code_set) {
+    block.start_character = code_set;
+    block.options = UTBarCodeData::kLeadingFnc1;
+    font.ApplySymbologyCapabilities(OfferedEntry());
+    EXPECT_EQ(std::tuple(block.GetCode128Mode(), block.start_character, block.HasLeadingFnc1()),
+              std::tuple(by_code_set[code_set].first, by_code_set[code_set].second, true))
+        << code_set;
+  }
+}
+
+TEST(DataFont_BarCode, PostalCodesAndMaxiCodeGetTheirElementWidth) {
+  const std::pair<BarCodeSymbology, uint16_t> cases[] = {
+      {Postnet, 8}, {Planet, 8}, {USPS4State, 8}, {RoyalMail, 6}, {AustralianPost, 6},
+      {KIX, 6},     {FIM, 6},    {MaxiCode, 11},  {Code128, 5},   {QRCode, 5}};
+  for (const auto& [symbology, dots] : cases) {
+    DataFont_BarCode font;
+    font.SetSymbology(symbology);
+    font.SetNarrowWidthMils(15);
+    font.ApplySymbologyCapabilities(OfferedEntry());
+    const ByteView block = font.GetParameters();
+    const size_t offset = font.IsTwoDimensional() ? 26 : 34;
+    EXPECT_EQ(block[offset] | block[offset + 1] << 8, dots) << static_cast<int>(symbology);
+  }
 }
 
 TEST(DataFont_BarCode, OnlyAnOfferedSymbologyHasItsWidthAndCharsetCorrected) {
@@ -100,6 +127,17 @@ TEST(DataFont_RFID, OnlyANewSchemeSetsTheDataMode) {
   EXPECT_EQ(font.GetDataMode(), RFIDDataMode::Binary);
   font.SetTagType(65535);
   EXPECT_EQ(font.GetDataMode(), RFIDDataMode::Hexadecimal);
+
+  for (const uint32_t code : {257, 261, 320, 513, 523, 576, 769, 771, 773, 776, 779, 780}) {
+    font.SetDataMode(RFIDDataMode::Ascii);
+    font.SetTagType(code);
+    EXPECT_EQ(font.GetDataMode(), RFIDDataMode::Decimal) << code;
+  }
+  for (const uint32_t code : {256, 262, 319, 512, 524, 770, 774, 777, 781, 903}) {
+    font.SetDataMode(RFIDDataMode::Ascii);
+    font.SetTagType(code);
+    EXPECT_EQ(font.GetDataMode(), RFIDDataMode::Ascii) << code;
+  }
 }
 
 TEST(DataFont_RFID, TheTagTypeChoosesTheFamily) {
