@@ -228,6 +228,11 @@ class OString {
   bool EqualsAnsi(std::string_view text) const;
   int CompareAnsiNoCase(std::string_view text) const;
   OString& MapCase(uint32_t mapping);
+  // Trimming on the form that the string works on; `set` is in that form.
+  OString& TrimLeftWide(WideView set);
+  OString& TrimLeftNarrow(std::string_view set);
+  OString& TrimRightWide(WideView set);
+  OString& TrimRightNarrow(std::string_view set);
   WCHAR Widen(char c) const;
 
   OStringData* data_ = nullptr;

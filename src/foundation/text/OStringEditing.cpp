@@ -87,10 +87,11 @@ OString& OString::MakeUpper() { return MapCase(LCMAP_UPPERCASE); }
 OString& OString::MakeLower() { return MapCase(LCMAP_LOWERCASE); }
 
 OString& OString::MapCase(uint32_t mapping) {
-  // Without the flag for linguistic casing, every locale maps ASCII alike.
-  const auto map_ascii = [mapping](auto& text) { MapAsciiCase(text, mapping); };
-  if (IsPlainAnsi() && IsAscii(Narrow())) return Edit<char>(map_ascii);
-  if (IsAscii(Wide())) return Edit<WCHAR>(map_ascii);
+  // Without the flag for linguistic casing, every locale maps ASCII alike. Either way the result
+  // is wide text, which from then on compares by unsigned units.
+  if (IsAscii(Wide())) {
+    return Edit<WCHAR>([mapping](WideString& text) { MapAsciiCase(text, mapping); });
+  }
 
   const int size = LCMapStringW(LOCALE_USER_DEFAULT, mapping, GetWideText(), -1, nullptr, 0);
   if (size < 1) return *this;
@@ -158,25 +159,33 @@ int OString::ReplaceWide(WideView old_text, WideView new_text) {
 }
 
 OString& OString::TrimLeft() {
-  return Delete(0, NeedsWideForm() ? CountLeading(Wide(), kWideWhiteSpace)
-                                   : CountLeading(Narrow(), kNarrowWhiteSpace));
+  return NeedsWideForm() ? TrimLeftWide(kWideWhiteSpace) : TrimLeftNarrow(kNarrowWhiteSpace);
 }
 
 OString& OString::TrimRight() {
-  const int count = NeedsWideForm() ? CountTrailing(Wide(), kWideWhiteSpace)
-                                    : CountTrailing(Narrow(), kNarrowWhiteSpace);
-  return Truncate(GetLength() - count);
+  return NeedsWideForm() ? TrimRightWide(kWideWhiteSpace) : TrimRightNarrow(kNarrowWhiteSpace);
 }
 
 OString& OString::TrimLeft(const OString& set) {
-  return Delete(
-      0, NeedsWideForm() ? CountLeading(Wide(), set.Wide()) : CountLeading(Narrow(), set.Narrow()));
+  return NeedsWideForm() ? TrimLeftWide(set.Wide()) : TrimLeftNarrow(set.Narrow());
 }
 
 OString& OString::TrimRight(const OString& set) {
-  const int count =
-      NeedsWideForm() ? CountTrailing(Wide(), set.Wide()) : CountTrailing(Narrow(), set.Narrow());
-  return Truncate(GetLength() - count);
+  return NeedsWideForm() ? TrimRightWide(set.Wide()) : TrimRightNarrow(set.Narrow());
+}
+
+OString& OString::TrimLeftWide(WideView set) { return Delete(0, CountLeading(Wide(), set)); }
+
+OString& OString::TrimLeftNarrow(std::string_view set) {
+  return Delete(0, CountLeading(Narrow(), set));
+}
+
+OString& OString::TrimRightWide(WideView set) {
+  return Truncate(GetLength() - CountTrailing(Wide(), set));
+}
+
+OString& OString::TrimRightNarrow(std::string_view set) {
+  return Truncate(GetLength() - CountTrailing(Narrow(), set));
 }
 
 OString& OString::PadLeft(int width, WCHAR fill) {

@@ -86,6 +86,8 @@ TEST_P(OStringInEitherForm, MapsCaseBeyondAsciiUnlessTheSystemFails) {
   EXPECT_EQ(Text("@AZ[").MakeLower(), "@az[");
   EXPECT_EQ(Text("k\xE4se").MakeUpper(), "K\xC4SE");
   EXPECT_EQ(Text("K\xC4SE").MakeLower(), "k\xE4se");
+  // The mapped text is wide, so it compares by unsigned units from then on.
+  EXPECT_EQ(Text("ab").MakeUpper().Compare("AB\xE9"), -1);
   standin::FailOnce("LCMapStringW", 2);
   EXPECT_EQ(Text("k\xE4se").MakeUpper(), "k\xE4se");
 }
