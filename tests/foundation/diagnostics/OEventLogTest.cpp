@@ -132,6 +132,11 @@ TEST_F(OEventLogTest, NamesSingleLevels) {
       {0x10000, "Unknown"},       {0x08000000, "Unknown"},
   };
   for (const auto& [level, name] : cases) EXPECT_EQ(OEventLog::GetLevelName(LogLevel{level}), name);
+  constexpr std::string_view kDetailLetters = "ABCDEFGHIJKLMNOP";
+  for (size_t bit = 0; bit < kDetailLetters.size(); ++bit) {
+    EXPECT_EQ(OEventLog::GetLevelName(LogLevel{1U << bit}),
+              "DetailInfo" + std::string(1, kDetailLetters[bit]));
+  }
 }
 
 }  // namespace
