@@ -24,6 +24,13 @@ class ResourceArchives : public StandInTest {
     return Read(file, name);
   }
 
+  // Packs the files put into C:\\In with the ordinary ZIP tool, as C:\\made.ddz.
+  static void ZipFolder() {
+    const std::string command = "cd '" + standin::HostPath(u"C:\\In") + "' && zip -q '" +
+                                standin::HostPath(u"C:\\made.ddz") + "' *";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+  }
+
   OResourceCache cache_;
 };
 
@@ -32,15 +39,25 @@ TEST_F(ResourceArchives, ReadsWhatTheZipToolMakes) {
   standin::PutFile(u"C:\\In\\Model.d", text);
   standin::PutFile(u"C:\\In\\tiny.pcp", "a\0b"s);
   standin::PutFile(u"C:\\In\\empty.d", "");
-  const std::string command = "cd '" + standin::HostPath(u"C:\\In") + "' && zip -q '" +
-                              standin::HostPath(u"C:\\made.ddz") + "' *";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  ZipFolder();
 
   OResourceFile& file = cache_.GetResourceFile("C:\\made.ddz");
   EXPECT_EQ(Read(file, "MODEL.D"), text);
   EXPECT_EQ(Read(file, "tiny.pcp"), "a\0b"s);
   EXPECT_EQ(Read(file, "empty.d"), "");
   EXPECT_EQ(file.FindResource("Model"), nullptr);
+}
+
+TEST_F(ResourceArchives, AZipToolsArchiveDamagedAnywhereGivesItsEntryOrNothing) {
+  standin::PutFile(u"C:\\In\\e.d", std::string(3000, 'k') + std::string(3000, 'q'));
+  ZipFolder();
+  const std::string sound = standin::FileContents(u"C:\\made.ddz").value();
+  ASSERT_EQ(ReadFrom(sound, "e.d").value_or("").size(), 6000U);
+  for (size_t index = 0; index < sound.size(); ++index) {
+    std::string damaged = sound;
+    damaged[index] = static_cast<char>(~damaged[index]);
+    EXPECT_EQ(ReadFrom(damaged, "e.d").value_or(std::string(6000, ' ')).size(), 6000U) << index;
+  }
 }
 
 TEST_F(ResourceArchives, TheFirstArchiveWinsAndMissingOnesAreLeftOut) {
