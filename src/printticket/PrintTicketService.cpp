@@ -21,6 +21,9 @@ void Answer(PrintTicketSharedMemory& block, const PrivateDevmode* private_devmod
   DevmodeWrapper devmode;
   switch (block.ReadOperation()) {
     case PrintTicketOperation::GetCapabilities:
+      if (!block.ReadXml(input)) return;
+      PrintTicketConversionStep(private_devmode, model, output, input);
+      return block.WriteXml(output);
     case PrintTicketOperation::ValidateTicket:
       if (!block.ReadXml(input)) return;
       PrintTicketConversionStep(private_devmode, model, input, output);

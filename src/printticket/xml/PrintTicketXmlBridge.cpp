@@ -17,7 +17,8 @@ void ReadElement(XmlNode& parent, const TiXmlElement& element) {
   XmlNode& node = *parent.AddChild(name.text, value.text);
   node.SetNamePrefix(name.prefix);
   node.SetValuePrefix(value.prefix);
-  for (auto* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next()) {
+  for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute;
+       attribute = attribute->Next()) {
     node.AddAttribute(
         {SplitQualifiedName(attribute->Name()), SplitQualifiedName(attribute->Value())});
   }

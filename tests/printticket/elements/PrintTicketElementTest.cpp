@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "model/PrinterModel.h"
+#include "model/stocks/Stock.h"
 #include "printticket/elements/ElementFactories.h"
 #include "printticket/xml/PrintTicketXmlBridge.h"
 #include "settings/job/devmode/DevmodeHolder.h"
@@ -55,9 +56,16 @@ class Elements : public ModelTest {
 
   // Runs one operation on a ticket, and answers an outline of what it wrote.
   std::string Run(const char* feature, void (Element::*operation)(), const std::string& xml = "") {
+    output_.Init();
+    Write(feature, operation, xml);
+    EXPECT_EQ(output_.GetCurrent(), output_.GetRoot()) << feature << " left an element open";
+    return Outline(*output_.GetRoot());
+  }
+
+  // Runs one operation on a ticket, writing where the output document stands.
+  void Write(const char* feature, void (Element::*operation)(), const std::string& xml = "") {
     const XmlDocument ticket = PrintTicketXmlBridge::FromText(("<T>" + xml + "</T>").c_str());
     const auto element = factories_.GetEntries()[factories_.Find(feature)].create();
-    output_.Init();
     element->SetOutput(&output_);
     element->SetModel(model_);
     element->SetDevmode(&holder_);
@@ -66,8 +74,6 @@ class Elements : public ModelTest {
     element->SetTicketFeature(ticket.GetRoot());
     (*element.*operation)();
     corrected_ = element->GetState() == Element::State::Corrected;
-    EXPECT_EQ(output_.GetCurrent(), output_.GetRoot()) << feature << " left an element open";
-    return Outline(*output_.GetRoot());
   }
 
   const PrinterModel* model_ = &UseModel(kCardPrinter);
@@ -78,12 +84,16 @@ class Elements : public ModelTest {
   bool corrected_ = false;
 };
 
+TEST_F(Elements, EachFeatureIsRegisteredOnceByItsExactName) {
+  RegisterPrintTicketElementFactories(factories_);
+  EXPECT_EQ(factories_.GetEntries().size(), 9u);
+  EXPECT_EQ(factories_.Find("PageCopies"), 8);
+  EXPECT_EQ(factories_.Find("pagecopies"), -1);
+}
+
 TEST_F(Elements, ACapabilitiesDocumentIsPrintedWithItsNamespaces) {
   Run("PrintCapabilities", &Element::WriteCapabilities);
-  const auto resolution = factories_.GetEntries()[factories_.Find("PageResolution")].create();
-  resolution->SetOutput(&output_);
-  resolution->SetModel(model_);
-  resolution->WriteCapabilities();
+  Write("PageResolution", &Element::WriteCapabilities);
   const std::string uri = "http://kestrun.example/windows/printdrivers/dpl/Acme_Inc/" +
                           std::string(OString(model_->GetPrinterName()).Replace(" ", "_").Narrow());
   EXPECT_EQ(
@@ -129,6 +139,25 @@ TEST_F(Elements, MediaSizeOffersEachStockWithItsSizeInInches) {
             "Option:StockCR80(ScoredProperty:MediaSizeWidth(Value=54000) "
             "ScoredProperty:MediaSizeHeight(Value=85600) "
             "Property:DisplayName(Value=CR80 (2.13 in x 3.37 in)))))");
+}
+
+TEST_F(Elements, AStockIsOfferedAndChosenByItsNameWithoutSpaces) {
+  model_ = &UseModel("[Model]\nResolution=203\nStock.Maximum.X=110 mm\nStock.Maximum.Y=200 mm");
+  Registry().SetDword("Stock:Total", 1);
+  Registry().SetString("Stock:Form 01:: Name", "4 x  6 Label");
+  Registry().SetBinary("Stock:Form 01:: Data",
+                       BytesOf(StockRecord{.width = 101600, .height = 152400}));
+
+  Run("PrintCapabilities", &Element::WriteCapabilities);
+  Write("PageMediaSize", &Element::WriteCapabilities);
+  const std::string text = PrintTicketXmlBridge::ToText(output_).MakeNarrow();
+  EXPECT_THAT(text, HasSubstr("<psf:Option name=\"kestrun:Stock4x6Label\">"));
+  EXPECT_THAT(text, HasSubstr(">4 x  6 Label (4.00 in x 6.00 in)<"));
+  for (const char* name : {"4 x  6 Label", "Stock4x6Label"}) {
+    EXPECT_THAT(Run("PageMediaSize", &Element::ValidateTicket, Choose("PageMediaSize", name)),
+                HasSubstr("Option:Stock4x6Label(ScoredProperty:MediaSizeWidth(Value=101600)"));
+    EXPECT_FALSE(corrected_) << name;
+  }
 }
 
 TEST_F(Elements, AllOrientationsAreOfferedButColourOnlyByAColourPrinter) {
@@ -202,6 +231,10 @@ TEST_F(Elements, ValidationKeepsOrReplacesTheChoice) {
     EXPECT_THAT(Run(each.feature, &Element::ValidateTicket, Choose(each.feature, each.asked)),
                 HasSubstr(each.written));
   }
+  // The printer has one resolution, whatever the ticket asks.
+  EXPECT_EQ(Run("PageResolution", &Element::ValidateTicket,
+                Choose("", "", Valued("ScoredProperty", "ResolutionX", 600))),
+            Run("PageResolution", &Element::WriteCapabilities));
 
   holder_.GetPrivateDevmode()->SetFlag(PrivateFlag::ReverseOrientation, true);
   EXPECT_THAT(Run("PageOrientation", &Element::ValidateTicket, Choose("", "ReversePortrait")),
@@ -233,6 +266,8 @@ TEST_F(Elements, CopiesAreBroughtWithinTheModelsLimit) {
   EXPECT_TRUE(corrected_);
   Run("PageCopies", &Element::ValidateTicket, range(2, 10));
   EXPECT_FALSE(corrected_);
+  EXPECT_EQ(Run("PageCopies", &Element::WriteCapabilities),
+            Run("PageCopies", &Element::ValidateTicket, range(1, 999)));
 }
 
 TEST_F(Elements, ChoicesGoIntoTheDevmodeAndComeOutAgain) {

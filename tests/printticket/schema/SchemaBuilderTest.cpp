@@ -32,6 +32,32 @@ TEST(SchemaBuilder, DescendsIntoNewElementsAndClimbsOutOfThoseItFinds) {
   EXPECT_EQ(constrained->GetAttributeValue("constrained"), "AdminSettings");
 }
 
+TEST(SchemaBuilder, WritesTheAttributesThatTheSchemaAsksFor) {
+  XmlDocument document;
+  SchemaBuilder builder(document);
+  XmlNode& root = *document.GetRoot();
+  root.SetValue("old", "p");
+  root.SetAttribute("kept", "1");
+  XmlNode* const feature = builder.AddFeature("F");
+  builder.BeginPrintCapabilities();
+  EXPECT_EQ(root.GetQualifiedValue(), "");
+  EXPECT_EQ(root.GetAttributeValue("kept"), "1");
+  EXPECT_EQ(document.GetCurrent(), &root);
+
+  const XmlNode* option = builder.AddOption("O", PrintSchemaConstraint::None, feature);
+  EXPECT_EQ(option->GetParent(), feature);
+  EXPECT_EQ(option->GetAttributeValue("constrained"), "None");
+  builder.AddDataTypeProperty(PrintSchemaDataType::Integer);
+  EXPECT_EQ(document.GetCurrent(), option);
+  EXPECT_EQ(Outline(root),
+            "PrintCapabilities(Feature:F(Option:O(Property:DataType(Value=integer))))");
+  const XmlNode& value = *option->GetChildren()[0]->GetChildren()[0];
+  EXPECT_EQ(value.GetQualifiedValue(), "xsd:integer");
+  ASSERT_EQ(value.GetAttributes().size(), 1u);
+  EXPECT_EQ(value.GetAttribute(0).name.text, "type");
+  EXPECT_EQ(value.GetAttribute(0).value.text, "QName");
+}
+
 TEST(XmlReader, NarrowsItsSearchAndStaysLostAfterAFailure) {
   const XmlDocument ticket = PrintTicketXmlBridge::FromText(R"(<T>
     <psf:Feature name="psk:A"><Option name="x"><ScoredProperty name="W"><Value>1</Value>
