@@ -103,6 +103,23 @@ TEST_F(PrintTicketService, AnswersNoOtherBlockAndNoSmallOne) {
   }
 }
 
+TEST_F(PrintTicketService, GoesByTheHeaderAsItWasFirstRead) {
+  constexpr WCHAR kAnswer[] = TEXT("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<psf:a />\n");
+  TicketBlock block;
+  Fill(block, {1, 0, 0, 24, 10, 7});
+  PrintTicketSharedMemory shared;
+  shared.OpenByName(TicketBlock::kName);
+  ASSERT_EQ(shared.ReadOperation(), PrintTicketOperation::GetCapabilities);
+
+  // A caller that changes its request while the driver reads it changes nothing.
+  block.SetHeader({2, 0, 0, kEnd, 0xFFFFFFF0, 0});
+  PrintTicket::XmlDocument ticket;
+  ASSERT_TRUE(shared.ReadXml(ticket));
+  shared.WriteXml(ticket);
+  EXPECT_EQ(block.GetHeader(), (Header{1, 0, 0, 34, sizeof kAnswer, 7}));
+  EXPECT_EQ(AsText(block.GetBytes().subspan(34, sizeof kAnswer)), AsText(BytesOf(kAnswer)));
+}
+
 TEST_F(PrintTicketService, ABlockWithoutANameMakesOneUp) {
   PrintTicketSharedMemory block;
   ASSERT_TRUE(block.Open());
