@@ -29,7 +29,7 @@ TEST(XmlNesting, NeverCountsFewerLevelsThanTinyXmlParses) {
       "?>",       "</",          "x",    "<\x7F>",
   };
   constexpr size_t kLimit = 2;
-  std::mt19937 random(12011);
+  std::mt19937 random(1);
   int deep = 0;
   for (int round = 0; round < 20000; ++round) {
     std::string xml;
@@ -42,7 +42,7 @@ TEST(XmlNesting, NeverCountsFewerLevelsThanTinyXmlParses) {
     ++deep;
     ASSERT_TRUE(NestsDeeperThan(xml, kLimit)) << xml;
   }
-  EXPECT_GT(deep, 500);
+  EXPECT_GT(deep, 500) << "too few texts nest deeply enough to tell";
 }
 
 }  // namespace
