@@ -153,10 +153,12 @@ void prtdev::WriteOrHoldPage() {
 }
 
 void prtdev::DropPage() {
-  if (quantity_controller_) quantity_controller_->EmitPages();
-  RemoveUnprintedFields();
+  // A page that the controller still holds is all that the lists hold, or preparing this page
+  // would have issued it. It waits for its issues, and the end of the job may be among them.
+  if (!quantity_controller_ || !quantity_controller_->HoldsPage()) RemoveUnprintedFields();
   job_.data_font_outputs.clear();
   pdev_->ClearTextOutModifiers();
+  job_.progress.page_prepared = false;
 }
 
 void prtdev::AdvanceSerialNumbers() {

@@ -240,6 +240,18 @@ TEST_F(DeviceLifeCycle, NothingOfAPageThatFailsComesOutOnTheNext) {
   }
 }
 
+TEST_F(DeviceLifeCycle, ThePageAfterOneThatFailedIsPreparedAsAnyOther) {
+  Device().StartDoc();
+  Device().Draw("A");
+  Device().AddFieldToCurrentSide(std::make_unique<FailingField>(Device().GetCurrentFieldList()));
+  EXPECT_EQ(ErrorOf([&] { Device().SendPage(); }), ERROR_OUTOFMEMORY);
+  TakeOutput();
+  ResetPdev();
+  PrintPages("B");
+  Device().EndDoc();
+  EXPECT_EQ(TakeOutput(), "(setup)[B 1](end)");
+}
+
 TEST_F(DeviceLifeCycle, AJobWhoseLastPageFailsStillEnds) {
   Device().SetAction(PostPrintAction::Pause, JobOptions::kAtEndOfJob);
   Device().StartDoc();

@@ -29,6 +29,8 @@ class LabelQuantityController {
   // The same for the last page of the job.
   void Finish();
 
+  // Whether a page waits for its issues.
+  bool HoldsPage() const { return state_.page_pending; }
   // False while the fields on the device are still needed for a later issue.
   bool IsLastIssue() const { return last_issue_ && !state_.page_pending; }
 

@@ -127,10 +127,15 @@ TEST_F(Quantities, APageIsIssuedWithTheFlagsThatItWasSentWith) {
 }
 
 TEST_F(Quantities, AHeldPageKeepsItsFieldsWhenALaterPageIsDropped) {
-  UseCutter("Interval", 2);
-  PrintPage("A", 1);
+  // A page of bitmaps alone is dropped unprepared, and so the held page stays the job's last.
+  UseCutter("Interval", JobOptions::kAtEndOfJob);
+  PrintPage("A", 2);
   Device().RemovePrintedFields();
   Device().DropPage();
+  EXPECT_EQ(EndDocument(), "[A 2/2]");
+
+  UseCutter("Interval", 2);
+  PrintPage("A", 1);
   Device().Draw("B");
   Device().DropPage();
   EXPECT_TRUE(Device().GetCurrentFieldList().GetFields().empty());
