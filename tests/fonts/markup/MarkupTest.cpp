@@ -51,5 +51,26 @@ TEST(TextOutMarkupParser, SplitsTextIntoPlainAndMarkupRuns) {
   for (const auto& [text, runs] : kCases) EXPECT_EQ(ShowRuns(text), runs);
 }
 
+// Document text may end anywhere, and what it holds must come out of the parsers whole.
+TEST(TextOutMarkupParser, KeepsEveryCharacterOfATextCutAnywhere) {
+  const WideString whole =
+      u"a\x7F[TEMPLATE:Name(\"n\")Data(\"12\")Prompt(\"\");]b¶[Clock:Format(\"%Y\");]¶¶c";
+  for (size_t length = 0; length <= whole.size(); ++length) {
+    const WideView text = WideView(whole).substr(0, length);
+    WideString joined;
+    for (const ParsedSubstring& run : TextOutMarkupParser(text)) {
+      EXPECT_FALSE(run.text.empty()) << length;
+      joined += run.text;
+    }
+    EXPECT_EQ(joined, text) << length;
+    for (const char* key : {"Name", "Data", "Prompt", "Format"}) {
+      const std::optional<WideView> value = FindMarkupValue(text, key);
+      if (!value) continue;
+      EXPECT_GE(value->data(), text.data()) << length;
+      EXPECT_LE(value->data() + value->size(), text.data() + text.size()) << length;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kestrun

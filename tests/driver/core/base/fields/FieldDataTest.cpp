@@ -78,6 +78,17 @@ TEST(FieldData, CutsTextIntoPiecesThatKnowTheirField) {
   EXPECT_EQ(data.GetSourceText(), "\x7F[x]\xA7[FIELD:\"Data1\"]" + kYear + kYear);
 }
 
+TEST(FieldData, ReadsATextCutAnywhereWithinItself) {
+  const std::string whole = "a\x7F\x7F" + kBatch + "b" + kYear + "\xB6[c";
+  for (size_t length = 0; length <= whole.size(); ++length) {
+    const std::string text = whole.substr(0, length);
+    // Whatever is printed comes from the text itself.
+    EXPECT_LE(Read<FieldData>(text).GetText().size(), length);
+    const auto split = Read<SplitData>(text);
+    for (const auto& piece : split.GetSubStrings()) EXPECT_LE(piece->GetText().size(), length);
+  }
+}
+
 TEST(FieldData, TakesANewTextOnlyInPlaceOfOneWithoutMarkup) {
   auto plain = Read<SplitData>("old");
   plain.SetText("new");
