@@ -310,6 +310,15 @@ TEST_F(Cache, LoadsOnlyWholeEntriesAndIdsThatItCanSave) {
   Registry().SetDword("Settings:Format Cache:: ID Max", 0xFFFFFFFF);
   Registry().SetDword("Settings:Cache Size", 4096);
   EXPECT_EQ(Engine().GetSettings().format_id_max, 65535U);
+  CacheSettings settings = Engine().GetSettings();
+  settings.graphic_id_min = 70000;
+  settings.graphic_id_max = 0xFFFFFFFF;
+  Engine().SetSettings(settings);
+  EXPECT_EQ(Engine().GetSettings().graphic_id_min, 65535U);
+  EXPECT_EQ(Engine().GetSettings().graphic_id_max, 65535U);
+  settings.graphic_id_min = 0;
+  settings.graphic_id_max = 99;
+  Engine().SetSettings(settings);
 
   const uint8_t identity[] = {1, 0, 5, 0, 0, 0, 'B', 0, 0, 0};
   const auto key = static_cast<uint32_t>(crc32(0, identity, sizeof identity));
