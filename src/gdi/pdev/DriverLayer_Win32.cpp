@@ -39,6 +39,10 @@ void DriverLayer_Win32::Enable(HANDLE printer, WCHAR* device_name, DEVMODEW* req
 
   std::unique_ptr<prtdev> device = extdev::Create(GetModel());
   if (!device) throw OException(ERROR_INVALID_DATA, "The printer's language is not DPL.");
+  // Without its entry in the model database, or without the database, every label would be blank.
+  if (GetModel().GetRecord("Driver").IsEmpty()) {
+    throw OException(ERROR_FILE_NOT_FOUND, "The model database does not describe this printer.");
+  }
   SetDevice(std::move(device));
   GetDevice().Attach(*this, printer);
   BuildDeviceFontTable();

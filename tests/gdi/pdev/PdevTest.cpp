@@ -162,6 +162,11 @@ TEST_F(PdevTest, APrinterThatCannotBePrintedToIsRefusedWithAReason) {
   UseQueue(queue);
   ExpectRefusal("not DPL");
 
+  queue = {};
+  queue.driver_name = u"Sample DPL 999";
+  UseQueue(queue);
+  ExpectRefusal("does not describe this printer");
+
   UseQueue({});
   UsePrinter("[Model]\nStock.Maximum.X=0.3 in");
   Registry().SetBool("Settings:Disable User Defined PaperSize", true);
