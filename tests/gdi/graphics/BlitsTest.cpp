@@ -88,23 +88,32 @@ TEST_F(Blits, APictureIsDitheredOntoThePageWhicheverWayItIsMirrored) {
 }
 
 TEST_F(Blits, PageAndClipOnlyChooseWhichDotsOfTheWholePictureAreWritten) {
+  using enum ColorOption;
   const standin::Image image = NoiseImage({11, 13}, BMF_24BPP);
   const RECTL source = standin::Bounds(image.pixels);
+  // Given the other way round, the picture is mirrored and flipped as a whole before it is cut.
+  const struct {
+    RECTL target;
+    Flags<ColorOption> seen;
+  } placements[] = {{{-5, -10, 65, 220}, {}}, {{65, 220, -5, -10}, {Mirror, Flip}}};
   for (const int16_t method : {0, 1, 3, 4}) {
-    const IndexRows whole = DitherNaively({image, source, {70, 230}, Method(method)});
-    for (const std::vector<RECTL>& region :
-         {std::vector<RECTL>{{13, 9, 41, 99}}, {{0, 0, 9, 50}, {30, 120, 200, 203}}}) {
-      Open(Method(method));
-      IndexRows expected = Read(*Surface(), standin::Bounds(*Surface()));
-      for (const RECTL& part : region) {
-        for (LONG y = part.top; y < part.bottom; ++y) {
-          for (LONG x = part.left; x < std::min(part.right, 65); ++x)
-            expected[y][x] = whole[y + 10][x + 5];
+    for (const auto& [target, seen] : placements) {
+      const IndexRows whole = DitherNaively({image, source, {70, 230}, Method(method, seen)});
+      for (const std::vector<RECTL>& region :
+           {std::vector<RECTL>{{13, 9, 41, 99}}, {{0, 0, 9, 50}, {30, 120, 200, 203}}}) {
+        Open(Method(method));
+        IndexRows expected = Read(*Surface(), standin::Bounds(*Surface()));
+        for (const RECTL& part : region) {
+          for (LONG y = part.top; y < part.bottom; ++y) {
+            for (LONG x = part.left; x < std::min(part.right, 65); ++x)
+              expected[y][x] = whole[y + 10][x + 5];
+          }
         }
+        standin::Clip clip(region);
+        ASSERT_TRUE(Stretch(image, target, source, &clip));
+        EXPECT_TRUE(Read(*Surface(), standin::Bounds(*Surface())) == expected)
+            << method << ", mirrored " << (target.left > target.right);
       }
-      standin::Clip clip(region);
-      ASSERT_TRUE(Stretch(image, {-5, -10, 65, 220}, source, &clip));
-      EXPECT_TRUE(Read(*Surface(), standin::Bounds(*Surface())) == expected) << method;
     }
   }
 }
