@@ -1,5 +1,6 @@
 # Language level, warnings and sanitizers, alike for every target of the project.
 set(KESTRUN_SANITIZE "" CACHE STRING "Sanitizers to build with, as given to -fsanitize")
+option(KESTRUN_FUZZ "Build the fuzzers alone, with clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -18,4 +19,9 @@ if(KESTRUN_SANITIZE)
   add_compile_options(-fsanitize=${KESTRUN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(KESTRUN_SANITIZED _GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${KESTRUN_SANITIZE})
+endif()
+
+# Everything is instrumented for the fuzzers' coverage; only the fuzzers link libFuzzer's main.
+if(KESTRUN_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

@@ -11,14 +11,14 @@ namespace kestrun {
 struct DownloadedFontInfo;
 struct SoftFontGlyph;
 
-// The low 16 bits of a number, high byte first.
+// The low 16 bits of a number, high byte first. Its bytes are only ever copied out with the record.
 class BigEndianWord {
  public:
   constexpr BigEndianWord(int32_t value = 0)
       : bytes_{static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)} {}
 
  private:
-  uint8_t bytes_[2];
+  [[maybe_unused]] uint8_t bytes_[2];
 };
 
 enum class SoftFontOrientation : uint8_t { Portrait = 0, ReverseLandscape = 3 };
