@@ -1,5 +1,7 @@
 // The bytes that jobs send to their printers.
 #include <algorithm>
+#include <map>
+#include <thread>
 
 #include "standin/kernel/Failures.h"
 #include "standin/kernel/Reset.h"
@@ -11,6 +13,7 @@ namespace {
 
 struct Output {
   std::vector<std::string> writes;
+  std::map<std::thread::id, std::string> by_thread;
   uint64_t byte_count = 0;
   size_t write_limit = SIZE_MAX;
   bool discard = false;
@@ -39,6 +42,12 @@ std::string TakeSpooledBytes() {
 
 uint64_t SpooledByteCount() { return Shared<Output>()->byte_count; }
 
+std::string SpooledBytesOfThread(std::thread::id thread) {
+  const Shared<Output> output;
+  const auto bytes = output->by_thread.find(thread);
+  return bytes == output->by_thread.end() ? std::string() : bytes->second;
+}
+
 void DiscardSpooledBytes() { Shared<Output>()->discard = true; }
 
 void LimitWriteSize(size_t count) { Shared<Output>()->write_limit = count; }
@@ -52,7 +61,11 @@ BOOL WritePrinter(HANDLE printer, void* data, DWORD size, DWORD* written) {
   if (ShouldFail(__func__) || !QueueOf(printer)) return FALSE;
   const Shared<Output> output;
   const size_t taken = std::min<size_t>(size, output->write_limit);
-  if (!output->discard) output->writes.emplace_back(static_cast<const char*>(data), taken);
+  if (!output->discard) {
+    const std::string_view bytes(static_cast<const char*>(data), taken);
+    output->writes.emplace_back(bytes);
+    output->by_thread[std::this_thread::get_id()] += bytes;
+  }
   output->byte_count += taken;
   *written = static_cast<DWORD>(taken);
   return TRUE;

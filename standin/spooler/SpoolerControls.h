@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "standin/spooler/Devmode.h"
@@ -47,6 +48,8 @@ std::vector<std::string> SpooledWrites();
 std::string SpooledBytes();
 // Answers SpooledBytes() and forgets them.
 std::string TakeSpooledBytes();
+// What the calls on one thread took since the last reset, taken or not.
+std::string SpooledBytesOfThread(std::thread::id thread);
 // Every byte taken since the last reset, kept or not.
 uint64_t SpooledByteCount();
 // From now on bytes are only counted, so that memory does not grow.

@@ -83,7 +83,11 @@ DriverModule::~DriverModule() {
 void DriverModule::Unload::operator()(void* library) const { dlclose(library); }
 
 void DriverModule::Start() {
-  if (!Notify(DLL_PROCESS_ATTACH)) throw std::runtime_error("the driver refused to be loaded");
+  // As Windows does, a driver that refuses the attach hears of the detach at once.
+  if (!Notify(DLL_PROCESS_ATTACH)) {
+    Notify(DLL_PROCESS_DETACH);
+    throw std::runtime_error("the driver refused to be loaded");
+  }
   try {
     Enable();
   } catch (...) {
