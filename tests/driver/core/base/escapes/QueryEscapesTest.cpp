@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "driver/core/base/drawing/FontQueries.h"
 #include "driver/core/base/escapes/RfidTables.h"
 #include "fonts/FaceName.h"
 #include "tests/driver/core/base/support/DeviceTest.h"
@@ -78,6 +79,31 @@ TEST_F(QueryEscapes, FindsADownloadedFontByFaceAndStyle) {
   const Bytes answer = Ask(11035, BytesOf(MakeLogFont("Arial", 700, false)));
   EXPECT_EQ(answer.size(), 20U);
   EXPECT_EQ(WordAt(answer, 4), 3);
+}
+
+// A font of a fixed size that does not know its size is never chosen, so no word of the answer is
+// divided by it.
+TEST_F(QueryEscapes, AFontOfNoSizeIsNotOffered) {
+  Model();
+  StoredDownloadedFont sized = {.face_name = "Sized", .type = 2};
+  sized.info.char_height = sized.info.cell_height = 20;
+  sized.info.cell_width = sized.info.average_width = 10;
+  StoreDownloadedFont(sized);
+  StoreDownloadedFont({.face_name = "Unsized", .type = 2});
+  const auto ask = [this](const char* face, int32_t height) {
+    LOGFONTW request = MakeLogFont(face, 400, false);
+    request.lfHeight = height;
+    request.lfWidth = 20;
+    return Ask(11035, BytesOf(request));
+  };
+  for (const int32_t height : {-40, 40}) {
+    const Bytes sized_answer = ask("Sized", height);
+    EXPECT_EQ(WordAt(sized_answer, 4), 3);  // downloaded, of a fixed size, magnified twice
+    EXPECT_EQ(WordAt(sized_answer, 6), 1);
+    EXPECT_EQ(DwordAt(sized_answer, 12), 0x20002U) << height;
+    for (const char* face : {"Unsized", "Unsized*"})
+      EXPECT_EQ(AsText(ask(face, height)), AsText(BytesOf(FontAnswer{}))) << face << ' ' << height;
+  }
 }
 
 TEST_F(QueryEscapes, AFontRequestGivesItsSizeInTenthsOfAPoint) {
