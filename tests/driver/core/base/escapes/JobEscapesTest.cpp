@@ -127,6 +127,19 @@ TEST_F(JobEscapes, KeepsWhatTheApplicationHandsOver) {
   EXPECT_EQ(Pdev().GetApplicationValue(), 0x200000001U);
 }
 
+TEST_F(JobEscapes, EscapesForOtherLanguagesOnlyAnswer) {
+  const struct {
+    uint32_t code;
+    EscapeRecord input;
+    int32_t result;
+  } cases[] = {{12002, WordRecord(7), 7},    {12002, EscapeRecord(), 0},       {12010, EscapeRecord(), 1},
+               {11027, EscapeRecord(), 1},               {11027, DwordRecord(9), 1}, {15021, EscapeRecord(1), 1},
+               {15022, EscapeRecord(40), 1}, {15023, EscapeRecord(1), 1}, {15023, EscapeRecord(), 0}};
+  for (const auto& each : cases) EXPECT_EQ(Send(each.code, each.input), each.result) << each.code;
+  EXPECT_EQ(TakeOutput(), "");
+  EXPECT_FALSE(Device().GetProgress().started);
+}
+
 TEST_F(JobEscapes, FiltersJobFlagsByWhatTheCutterRulesOut) {
   UseSample("Sample DPL 300",
             "[Features]\nAction.Cut.RestrictedMethods=Serialization,TemplateFile");
