@@ -132,9 +132,10 @@ TEST_F(JobEscapes, EscapesForOtherLanguagesOnlyAnswer) {
     uint32_t code;
     EscapeRecord input;
     int32_t result;
-  } cases[] = {{12002, WordRecord(7), 7},    {12002, EscapeRecord(), 0},       {12010, EscapeRecord(), 1},
-               {11027, EscapeRecord(), 1},               {11027, DwordRecord(9), 1}, {15021, EscapeRecord(1), 1},
-               {15022, EscapeRecord(40), 1}, {15023, EscapeRecord(1), 1}, {15023, EscapeRecord(), 0}};
+  } cases[] = {
+      {12002, WordRecord(7), 7},    {12002, EscapeRecord(), 0},  {12010, EscapeRecord(), 1},
+      {11027, EscapeRecord(), 1},   {11027, DwordRecord(9), 1},  {15021, EscapeRecord(1), 1},
+      {15022, EscapeRecord(40), 1}, {15023, EscapeRecord(1), 1}, {15023, EscapeRecord(), 0}};
   for (const auto& each : cases) EXPECT_EQ(Send(each.code, each.input), each.result) << each.code;
   EXPECT_EQ(TakeOutput(), "");
   EXPECT_FALSE(Device().GetProgress().started);
