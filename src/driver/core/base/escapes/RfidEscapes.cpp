@@ -1,4 +1,6 @@
 // The escapes with which an application prepares the data and the security of RFID tags.
+#include <algorithm>
+
 #include "driver/core/base/escapes/EscapeHandlers.h"
 #include "driver/core/base/escapes/RfidTables.h"
 #include "driver/core/base/prtdev.h"
@@ -15,8 +17,12 @@ int32_t WriteRfidTagTypeNames(const EscapeCall& call) {
   return call.Answer(BuildRfidTagTypeNames());
 }
 
+// A buffer that is larger than the answer holds zeros behind it.
 int32_t WriteEpcEncodings(const EscapeCall& call) {
-  return call.Answer(BuildEpcEncodings(call.Read<Flags<RFIDTagType>>()));
+  const Bytes answer = BuildEpcEncodings(call.Read<Flags<RFIDTagType>>());
+  if (call.HasOutput() && call.output.size() >= answer.size())
+    std::fill(call.output.begin(), call.output.end(), uint8_t{0});
+  return call.Answer(answer);
 }
 
 int32_t EncodeRfidData(const EscapeCall& call) {

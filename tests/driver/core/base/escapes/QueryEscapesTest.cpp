@@ -36,6 +36,14 @@ TEST_F(QueryEscapes, AnswersTheModelsRecords) {
   EXPECT_EQ(WordAt(Ask(12006, DwordRecord(0x1000)), 8), 15);
 }
 
+TEST_F(QueryEscapes, TheSchemeTableClearsItsWholeBuffer) {
+  const Bytes schemes = BuildEpcEncodings(RFIDTagType::EPCClass1);
+  Bytes buffer(schemes.size() + 8, 0xAA);
+  EXPECT_EQ(Device().Escape(12006, DwordRecord(0x1000), buffer), std::ssize(schemes));
+  EXPECT_EQ(AsText(ByteView(buffer).first(schemes.size())), AsText(schemes));
+  EXPECT_THAT(ByteView(buffer).last(8), testing::Each(0));
+}
+
 TEST_F(QueryEscapes, AColourJobIsOfferedNoLinesOrBoxes) {
   UseSample("Sample DPL 203", "[Model]\nTechnology=DyeSublimation");
   ASSERT_TRUE(Device().IsColorWithoutFlag16());
