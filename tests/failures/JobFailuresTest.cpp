@@ -114,6 +114,7 @@ TEST_F(JobFailures, EachPlatformCall) {
   const size_t calls = standin::CallCount();
   ASSERT_TRUE(clean.succeeded);
   ASSERT_GT(calls, 100U);
+  RecordProperty("platform_calls", std::to_string(calls));
 
   for (size_t nth = 1; nth <= calls; nth += Stride(1)) {
     const Outcome outcome = PlayAgain([&] {
@@ -131,6 +132,7 @@ TEST_F(JobFailures, EachAllocation) {
   const size_t allocations = AllocationCount();
   ASSERT_TRUE(clean.succeeded);
   ASSERT_GT(allocations, 100U);
+  RecordProperty("allocations", std::to_string(allocations));
 
   for (size_t nth = 1; nth <= allocations; nth += Stride(97)) {
     const Outcome outcome = PlayAgain([&] { FailNthAllocation(nth); });
