@@ -131,7 +131,8 @@ class Formatter {
   String FormatNumber(Char type, const Field& field) {
     const bool is_signed = type == 'd' || type == 'i';
     const bool is_hex = type == 'x' || type == 'X';
-    uint64_t value =
+    // The two reads differ in their type alone, which clang-tidy does not compare.
+    uint64_t value =  // NOLINTNEXTLINE(bugprone-branch-clone)
         field.size == Size::Bits64 ? va_arg(arguments_, uint64_t) : va_arg(arguments_, uint32_t);
     if (is_signed && field.size != Size::Bits64) value = static_cast<int32_t>(value);
     const bool negative = is_signed && static_cast<int64_t>(value) < 0;

@@ -14,6 +14,8 @@ class ONode {
  public:
   ONode() = default;
   ONode(const ONode&) {}
+  // Assignment copies nothing, so a node assigned to itself is left as it was.
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
   ONode& operator=(const ONode&) { return *this; }
   virtual ~ONode() { Unlink(); }
 

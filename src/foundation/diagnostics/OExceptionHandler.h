@@ -34,15 +34,17 @@ class OExceptionHandler {
   // Without a log, reports are dropped.
   void SetEventLog(StdKestrun::shared_ptr<OEventLog> log) { log_ = std::move(log); }
 
+  // clang-tidy reads the body of a lambda as if it ran where the lambda is made, so it misses that
+  // RunCaught catches all that the work throws.
   template <typename Work>
-  void Run(Work&& work) noexcept {
+  void Run(Work&& work) noexcept {  // NOLINT(bugprone-exception-escape)
     auto call = [&] { work(); };
     RunCaught([](void* erased) { (*static_cast<decltype(call)*>(erased))(); }, &call);
   }
 
   // The result of `work`, or `failure` when it throws.
   template <typename Result, typename Work>
-  Result Run(Result failure, Work&& work) noexcept {
+  Result Run(Result failure, Work&& work) noexcept {  // NOLINT(bugprone-exception-escape)
     Result result = failure;
     Run([&] { result = work(); });
     return result;

@@ -41,7 +41,8 @@ class OMeasure {
   // is not understood.
   OString ToString(const OString& format) const;
 
-  friend constexpr auto operator<=>(OMeasure, OMeasure) = default;
+  // clang-tidy takes the 0 that a defaulted <=> compares with for a null pointer.
+  friend constexpr auto operator<=>(OMeasure, OMeasure) = default;  // NOLINT(modernize-use-nullptr)
 
  private:
   int32_t units_ = 0;

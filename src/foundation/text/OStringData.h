@@ -105,7 +105,7 @@ class OStringData {
 template <typename Char>
 std::basic_string_view<Char> OString::GetForm() const {
   static constexpr Char kNul{};
-  return data_ ? data_->Get<Char>() : std::basic_string_view<Char>(&kNul, 0);
+  return data_ ? data_->Get<Char>() : std::basic_string_view<Char>(&kNul);
 }
 
 template <typename Char>

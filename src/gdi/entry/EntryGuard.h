@@ -24,7 +24,9 @@ inline DriverLayer_Win32& RequirePdev(DHPDEV handle) {
 
 // Answers what `work` makes of the PDEV. When it throws or faults, or the spooler has refused its
 // output, the printer's event log and the thread's last error say why and the answer is `failure`.
+// Nothing is thrown out of one (clang-tidy misses that the guard catches it all).
 template <typename Result, typename Work>
+// NOLINTNEXTLINE(bugprone-exception-escape)
 Result RunEntry(const char* name, DHPDEV handle, Result failure, Work&& work) noexcept {
   OExceptionHandler guard(name);
   return guard.Run(failure, [&] {
@@ -37,12 +39,14 @@ Result RunEntry(const char* name, DHPDEV handle, Result failure, Work&& work) no
 }
 
 template <typename Result, typename Work>
+// NOLINTNEXTLINE(bugprone-exception-escape)
 Result RunEntry(const char* name, const SURFOBJ* surface, Result failure, Work&& work) noexcept {
   return RunEntry(name, surface ? surface->dhpdev : nullptr, failure, work);
 }
 
 // For an entry point without a result.
 template <typename Work>
+// NOLINTNEXTLINE(bugprone-exception-escape)
 void RunEntry(const char* name, DHPDEV handle, Work&& work) noexcept {
   RunEntry(name, handle, false, [&](DriverLayer_Win32& pdev) {
     work(pdev);

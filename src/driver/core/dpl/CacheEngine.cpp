@@ -19,7 +19,7 @@ void CacheEngine::ApplyModel(const PrinterModel& model) {
   const int64_t budget = AsDpl(model).GetNumber(DplNumber::DefaultCacheKilobytes) * kKilobyte;
   settings.budget = static_cast<uint32_t>(std::clamp<int64_t>(budget, 0, UINT32_MAX));
   settings.caching_location = settings.non_caching_location =
-      AsDpl(model).IsSNBCBPLA() ? 'A' : kDefaultModule;
+      static_cast<uint8_t>(AsDpl(model).IsSNBCBPLA() ? 'A' : kDefaultModule);
   SetSettings(settings);
 }
 

@@ -97,7 +97,7 @@ class CacheEngineBase {
   std::shared_ptr<CacheRecord> FindRecordByKey(uint32_t key) const;
   void RecallRecord(prtstream& stream, const CacheRecord& record);
   void PrintRecord(prtstream& stream, const CacheRecord& record);
-  void DeleteRecord(prtstream& stream, std::shared_ptr<CacheRecord> record, bool clean_now);
+  void DeleteRecord(prtstream& stream, const std::shared_ptr<CacheRecord>& record, bool clean_now);
   void FlushAll(prtstream& stream);
   void AutoFlush(prtstream& stream, const CacheFlushRequest& request);
   // These two send the printer nothing. An image field whose record goes is downloaded again.

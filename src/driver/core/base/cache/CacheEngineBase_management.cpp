@@ -168,7 +168,7 @@ void CacheEngineBase::WriteDelete(prtstream& stream, const CacheRecord& record) 
   record.IsFormat() ? DeleteFormat(stream, record) : DeleteGraphic(stream, record);
 }
 
-void CacheEngineBase::DeleteRecord(prtstream& stream, std::shared_ptr<CacheRecord> record,
+void CacheEngineBase::DeleteRecord(prtstream& stream, const std::shared_ptr<CacheRecord>& record,
                                    bool clean_now) {
   WriteDelete(stream, *record);
   AddLocationToClean(record->location);
