@@ -1,6 +1,7 @@
 // The text encodings that a model's fonts can print, and the order in which they are offered.
 #include <algorithm>
 
+#include "foundation/text/CodePages.h"
 #include "model/PrinterModel.h"
 #include "model/PrinterModelDataStorage.h"
 #include "model/database/PrinterModelData.h"
@@ -13,10 +14,6 @@ constexpr uint16_t kWesternOemCodePage = 850;
 
 // 0 for a name that is no number.
 uint16_t CodePageOf(const OString& encoding) { return static_cast<uint16_t>(encoding.ToInt()); }
-
-bool IsSingleByteWindowsCodePage(uint16_t code_page) {
-  return code_page == 874 || (code_page >= 1250 && code_page <= 1258);
-}
 
 bool IsEastAsianCodePage(uint16_t code_page) {
   return code_page == 932 || code_page == 936 || code_page == 949 || code_page == 950 ||

@@ -23,8 +23,8 @@ constexpr uint32_t kSurrogateMask = 0x3FF;
 
 // Whether ASCII text is known to be the same in this code page, so that Windows need not be asked.
 bool ExtendsAscii(uint32_t code_page) {
-  return code_page == kAnsiCodePage || code_page == kUtf8CodePage || code_page == 874 ||
-         (code_page >= 1250 && code_page <= 1258) || IsDbcsCodePage(code_page);
+  return code_page == kAnsiCodePage || code_page == kUtf8CodePage ||
+         IsSingleByteWindowsCodePage(code_page) || IsDbcsCodePage(code_page);
 }
 
 template <typename To, typename From>

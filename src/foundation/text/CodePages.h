@@ -15,6 +15,11 @@ inline constexpr uint32_t kUtf8CodePage = 1208;
 // Every byte is the character of the same number.
 inline constexpr uint32_t kByteCodePage = 64999;
 
+// The single-byte ANSI code pages of Windows: Thai, and 1250 to 1258.
+constexpr bool IsSingleByteWindowsCodePage(uint32_t code_page) {
+  return code_page == 874 || (code_page >= 1250 && code_page <= 1258);
+}
+
 constexpr bool IsDbcsCodePage(uint32_t code_page) {
   return code_page == 932 || code_page == 936 || code_page == 949 || code_page == 950 ||
          code_page == 1361 || code_page == 54936;
