@@ -204,7 +204,8 @@ void DataFont_BarCode::SetFontHeight(int32_t height) {
 }
 
 int32_t DataFont_BarCode::MilsToDots(int32_t mils) const {
-  return MulDivInt(mils, GetResolution(), 1000);
+  constexpr int32_t kMilsPerInch = 1000;
+  return MulDivInt(mils, GetResolution(), kMilsPerInch);
 }
 
 }  // namespace kestrun
