@@ -134,7 +134,11 @@ TEST_F(JobFailures, EachAllocation) {
   ASSERT_GT(allocations, 100U);
   RecordProperty("allocations", std::to_string(allocations));
 
-  for (size_t nth = 1; nth <= allocations; nth += Stride(97)) {
+  // The last ones, those of closing and unloading, are tried whatever the stride.
+  constexpr size_t kLastOnes = 16;
+  const size_t stride = Stride(97);
+  for (size_t nth = 1; nth <= allocations; ++nth) {
+    if ((nth - 1) % stride != 0 && nth + kLastOnes <= allocations) continue;
     const Outcome outcome = PlayAgain([&] { FailNthAllocation(nth); });
     ExpectSoundAfter(outcome, clean, "allocation " + std::to_string(nth));
   }

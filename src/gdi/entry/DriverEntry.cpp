@@ -66,6 +66,16 @@ bool AttachProcess(HINSTANCE instance) {
   });
 }
 
+// Nothing may leave the loader's call. Should memory run out, what is left undone lasts only as
+// long as the process.
+void DetachProcess() {
+  OExceptionHandler("DllInitialize").Run(false, [] {
+    DrvDisableDriver();
+    UnregisterDplModel();
+    return true;
+  });
+}
+
 }  // namespace
 
 // The runtime hears of an attach first and of a detach last, as the driver's own work needs it.
@@ -73,10 +83,7 @@ extern "C" BOOL DllInitialize(HINSTANCE instance, DWORD reason, void* reserved) 
   if (reason == DLL_PROCESS_ATTACH)
     return NotifyRuntime(instance, reason, reserved) && AttachProcess(instance);
   if (reason == DLL_THREAD_DETACH) PrinterInfoCache::DeleteInstance();
-  if (reason == DLL_PROCESS_DETACH) {
-    DrvDisableDriver();
-    UnregisterDplModel();
-  }
+  if (reason == DLL_PROCESS_DETACH) DetachProcess();
   NotifyRuntime(instance, reason, reserved);
   return TRUE;
 }
