@@ -3,9 +3,7 @@
 // anew, stored or deflated.
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "tests/foundation/support/ZipBuilder.h"
 #include "tests/fuzz/support/FuzzPrinter.h"
@@ -24,20 +22,13 @@ using Entries = std::map<std::string, Entry>;
 // A table of code-page entries that the printer's bitmap fonts are told to use.
 constexpr char kCodePageTable[] = "fuzz.pcp";
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  return contents.str();
-}
-
 const Entries& SampleEntries() {
   static const Entries entries = [] {
     Entries read;
     const auto add_folder = [&](const fs::path& folder, const char* extension, bool in_base) {
       for (const auto& file : fs::directory_iterator(folder)) {
         if (extension && file.path().extension() != extension) continue;
-        read[file.path().filename().string()] = {in_base, ReadFile(file.path())};
+        read[file.path().filename().string()] = {in_base, ReadHostFile(file.path().string())};
       }
     };
     add_folder(KESTRUN_SOURCE_DIR "/models/base", nullptr, true);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -19,14 +18,6 @@ namespace {
 
 using labelprint::Action;
 using labelprint::Job;
-
-std::string ReadHostFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read " + path);
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  return contents.str();
-}
 
 void Add(Job& job, Action action) {
   job.statements.push_back(labelprint::Statement{job.statements.size() + 1, std::move(action)});
@@ -156,6 +147,14 @@ void AppendStatement(FuzzInput& input, Job& job) {
 }
 
 }  // namespace
+
+std::string ReadHostFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return contents.str();
+}
 
 const ModelArchives& SampleArchives() {
   static const ModelArchives archives{ReadHostFile(KESTRUN_BIN_DIR "/dt#base.ddz"),

@@ -11,6 +11,9 @@
 
 namespace kestrun::fuzz {
 
+// A whole file of the host. Throws std::runtime_error when it cannot be read.
+std::string ReadHostFile(const std::string& path);
+
 // The archives of the sample printers, as the build packed them.
 struct ModelArchives {
   std::string base;
