@@ -1,6 +1,6 @@
 // The example job with each platform call, and each allocation, made to fail in turn. Whatever
 // fails, nothing crashes, leaks or stays locked, and a job that reports success printed exactly
-// the labels of a job in which nothing failed.
+// from its first label on what a job in which nothing failed printed.
 
 #include <gmock/gmock.h>
 
@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "standin/kernel/Failures.h"
 #include "standin/kernel/Resources.h"
@@ -22,19 +21,11 @@
 namespace kestrun {
 namespace {
 
-// Each label format of a DPL stream, from its STX "L" to its "E". A failure that the driver
-// rightly takes in its stride may change what stands around them, such as the printer memory that
-// the job frees at its end.
-std::vector<std::string> Labels(std::string_view stream) {
-  constexpr std::string_view kStart = "\x02L";
-  constexpr std::string_view kEnd = "\rE\r\n";
-  std::vector<std::string> labels;
-  for (size_t start = stream.find(kStart); start != std::string_view::npos;
-       start = stream.find(kStart, start + 1)) {
-    const size_t end = stream.find(kEnd, start);
-    labels.emplace_back(stream.substr(start, end == std::string_view::npos ? end : end - start));
-  }
-  return labels;
+// What a DPL stream holds from its first label on. Only the job's set-up before it may differ
+// where the driver rightly takes a failure in its stride.
+std::string_view FromFirstLabel(std::string_view stream) {
+  const size_t start = stream.find("\x02L");
+  return start == std::string_view::npos ? std::string_view() : stream.substr(start);
 }
 
 struct Outcome {
@@ -90,7 +81,7 @@ class JobFailures : public ModelTest {
     return Play(arm);
   }
 
-  // Every how many failures one is tried; 1 tries them all. scripts/failures sets it.
+  // Every how many failures one is tried; 1 tries them all. KESTRUN_FAILURE_STRIDE sets it.
   static size_t Stride(size_t every_in_ci) {
     const char* stride = std::getenv("KESTRUN_FAILURE_STRIDE");
     return stride ? std::max(1UL, std::strtoul(stride, nullptr, 10)) : every_in_ci;
@@ -100,7 +91,8 @@ class JobFailures : public ModelTest {
     EXPECT_EQ(standin::HeldLockCount(), 0) << what;
     EXPECT_EQ(leaked_, 0U) << what;
     if (outcome.succeeded) {
-      EXPECT_EQ(Labels(outcome.bytes), Labels(clean.bytes)) << what << " reported success";
+      EXPECT_EQ(FromFirstLabel(outcome.bytes), FromFirstLabel(clean.bytes))
+          << what << " reported success";
     }
   }
 
