@@ -32,9 +32,14 @@ class FuzzInput {
 
   bool TakeBool() { return (Take<uint8_t>() & 1) != 0; }
 
+  // One of `choices`, which must not be empty.
   template <typename T, size_t N>
   const T& Choose(const T (&choices)[N]) {
     return choices[Take<uint16_t>() % N];
+  }
+  template <typename T>
+  const T& Choose(const std::vector<T>& choices) {
+    return choices[Take<uint16_t>() % choices.size()];
   }
 
   std::vector<uint8_t> TakeBytes(size_t count) {

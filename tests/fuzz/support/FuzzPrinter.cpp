@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "driver/core/base/prtdev.h"
 #include "platform/Ddi.h"
 #include "standin/gdi/fonts/Font.h"
 #include "standin/gdi/printing/DriverModule.h"
@@ -45,15 +46,18 @@ constexpr std::u16string_view kFaces[] = {
     u"",
 };
 
-// Every code that the driver answers, and the query for them. Any other code is refused at once.
-constexpr uint16_t kEscapeCodes[] = {
-    8,     17,    19,    10028, 11000, 11001, 11002, 11004, 11005, 11006, 11007, 11008, 11009,
-    11010, 11011, 11012, 11015, 11017, 11018, 11019, 11020, 11021, 11022, 11023, 11024, 11025,
-    11027, 11029, 11030, 11031, 11032, 11033, 11034, 11035, 11036, 11037, 11038, 11040, 11041,
-    11042, 11043, 11044, 11050, 11051, 11060, 11061, 11080, 11081, 12000, 12002, 12003, 12004,
-    12005, 12006, 12007, 12008, 12009, 12010, 12011, 15001, 15010, 15011, 15012, 15013, 15014,
-    15021, 15022, 15023, 15031, 15032, 15033, 15034, 15040, 15041, 16001, 19902,
-};
+// The codes that the driver's own table answers, and the query for them. Any other code is
+// refused at once.
+const std::vector<uint16_t>& EscapeCodes() {
+  static const std::vector<uint16_t> codes = [] {
+    std::vector<uint16_t> answered{QUERYESCSUPPORT};
+    for (uint32_t code = 0; code <= UINT16_MAX; ++code) {
+      if (code != QUERYESCSUPPORT && prtdev::QueryEscapeSupport(code)) answered.push_back(code);
+    }
+    return answered;
+  }();
+  return codes;
+}
 
 constexpr SHORT DEVMODEW::*kDevmodeFields[] = {
     &DEVMODEW::dmPaperWidth,  &DEVMODEW::dmPaperLength, &DEVMODEW::dmPrintQuality,
@@ -93,7 +97,7 @@ std::u16string EscapeText(const std::vector<uint8_t>& record) {
 
 labelprint::CallEscape TakeEscape(FuzzInput& input) {
   const bool any_code = input.Take<uint8_t>() == 0xFF;
-  const ULONG code = any_code ? input.Take<uint16_t>() : input.Choose(kEscapeCodes);
+  const ULONG code = any_code ? input.Take<uint16_t>() : input.Choose(EscapeCodes());
   std::vector<uint8_t> record = input.TakeShortBytes();
   const bool large = input.TakeBool();
   if (large) {
