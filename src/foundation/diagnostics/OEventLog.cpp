@@ -115,6 +115,19 @@ bool OEventLog::WriteDebug(const OString& text, uint16_t category) {
   return WriteEvent(EventType::Error, entry, category, LogLevel::Errors);
 }
 
+bool OEventLog::WriteError(const OString& text) {
+  return WriteEvent(EventType::Error, text, 0, LogLevel::FromType);
+}
+
+bool OEventLog::WriteErrorOnce(const OString& text) {
+  {
+    const OAutoLock lock(lock_);
+    // The texts are the driver's own fixed ones, so the set stays small.
+    if (!errors_written_once_.emplace(text.GetWideText()).second) return false;
+  }
+  return WriteError(text);
+}
+
 bool OEventLog::RegisterSource(const OString& name) {
   const std::optional<OString> message_module = GetSystemFilePath(TEXT("qvevtmsg.dll"));
   const OString path = OString(kEventLogKey) + TEXT("Application\\") + name;

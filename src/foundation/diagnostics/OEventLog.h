@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <set>
+#include <string>
 
 #include "foundation/system/Handles.h"
 #include "foundation/system/OCriticalSection.h"
@@ -56,6 +58,10 @@ class OEventLog {
   bool WriteTrace(const OString& text, uint16_t category, LogLevel level);
   // Writes an error report behind the tick prefix.
   bool WriteDebug(const OString& text, uint16_t category);
+  // Writes an error of the driver's own, such as refused data.
+  virtual bool WriteError(const OString& text);
+  // Writes the error only the first time that this log is given `text`; answers whether it wrote.
+  bool WriteErrorOnce(const OString& text);
 
   static OString GetLevelName(LogLevel level);
   static OString FormatLocalTime();
@@ -78,6 +84,7 @@ class OEventLog {
   OCriticalSection lock_;  // Guards what follows.
   std::unique_ptr<void, ReleaseWith<DeregisterEventSource>> source_;
   OString file_path_;  // Empty until the first entry for the file.
+  std::set<std::basic_string<WCHAR>> errors_written_once_;
 };
 
 }  // namespace kestrun

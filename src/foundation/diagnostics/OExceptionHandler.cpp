@@ -52,6 +52,7 @@ OString FormatReport(const OException& exception, const char* entry_name,
 OExceptionHandler::~OExceptionHandler() {
   // Closing a log that has outlived its PDEV must not change the error that the caller will read.
   const DWORD error = GetLastError();
+  damaged_data_log_.reset();
   log_.reset();
   SetFaultTranslator(previous_translator_);
   SetLastError(error);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "foundation/containers/SharedPtr.h"
+#include "foundation/diagnostics/DamagedData.h"
 #include "foundation/diagnostics/OEventLog.h"
 #include "foundation/diagnostics/OException.h"
 #include "platform/FaultTranslation.h"
@@ -31,8 +33,12 @@ class OExceptionHandler {
   OExceptionHandler& operator=(const OExceptionHandler&) = delete;
   virtual ~OExceptionHandler();
 
-  // Without a log, reports are dropped.
-  void SetEventLog(StdKestrun::shared_ptr<OEventLog> log) { log_ = std::move(log); }
+  // Without a log, reports are dropped. Refused data is reported to the same log while the guard
+  // lives; until then, to the log of the guard that this one runs inside.
+  void SetEventLog(StdKestrun::shared_ptr<OEventLog> log) {
+    log_ = std::move(log);
+    damaged_data_log_.emplace(log_.get());
+  }
 
   // clang-tidy reads the body of a lambda as if it ran where the lambda is made, so it misses that
   // RunCaught catches all that the work throws.
@@ -70,6 +76,7 @@ class OExceptionHandler {
   const char* const entry_name_;
   const uint32_t flags_;
   StdKestrun::shared_ptr<OEventLog> log_;
+  std::optional<DamagedDataLogScope> damaged_data_log_;
 };
 
 }  // namespace kestrun

@@ -17,6 +17,9 @@ class PrinterEventLog : public OEventLog {
 
   // Writes `text` under a line with the printer's name, once that is known.
   bool WritePrinterEvent(EventType type, const OString& text, uint16_t category = 0);
+  bool WriteError(const OString& text) override {
+    return WritePrinterEvent(EventType::Error, text);
+  }
 
  private:
   OString printer_name_;
