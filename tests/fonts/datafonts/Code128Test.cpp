@@ -120,6 +120,8 @@ TEST(Code128, FixedSetsKeepToTheirSet) {
 TEST(Code128, TheManualModeFollowsTheText) {
   Check({{Manual, "^Babc^C123", "[B]abc<C>0123"},
          {Manual, "^c1^1345x^^^4", "[C]01<1>0345"},
+         {Manual, "^c12^234^334^134", "[C]123434<1>34"},
+         {Manual, "^a1^2^3^c^2^334^b^2", "[A]1<2><3><C>34<B><2>"},
          {Manual, "\tAb^sb^xC", "[A]\tA<S>bC"},
          {Manual, "a^^1^S^4^", "[B]a^1<S><A>"},
          {Manual, "a^bc", "[B]a<B>c"},

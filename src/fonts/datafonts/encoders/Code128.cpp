@@ -23,8 +23,9 @@ bool IsFunctionCode(char c) { return IsByteInRange(c, kTextFnc1, kTextFnc4); }
 bool IsOnlyInSetA(char c) { return IsByteInRange(c, 0, 31); }
 bool IsOnlyInSetB(char c) { return IsByteInRange(c, 96, 127); }
 
+// Of the function characters, set C has FNC1 alone.
 bool SetHolds(CodeSet set, char c) {
-  if (set == CodeSet::C) return IsAsciiDigit(c) || (IsFunctionCode(c) && c != kTextFnc4);
+  if (set == CodeSet::C) return IsAsciiDigit(c) || c == kTextFnc1;
   return !(set == CodeSet::A ? IsOnlyInSetB(c) : IsOnlyInSetA(c));
 }
 
