@@ -34,7 +34,11 @@ TEST(RFIDTagDataEncoder, FitsValuesToTheirFields) {
              {"8;8;8", "0;258", "000200"},
              {"80", "1208925819614629174706175", "FFFFFFFFFFFFFFFFFFFF"},
              {"8#H;8#A;8#D;8#B;8#7E", "f;A;1x0;101", "0F410A057E", Ascii},
-             {"8;;8", "1;2;3", "0103"}});
+             {"8;;8", "1;2;3", "0103"},
+             {"-8;8", "1;2", "02"},
+             {"+8; 8;8", "1;2;3", "03"},
+             {"8;", "1;2", "01"},
+             {"", "1", ""}});
 }
 
 TEST(RFIDTagDataEncoder, TheCompanyPrefixChoosesThePartition) {
@@ -62,6 +66,8 @@ TEST(RFIDTagDataEncoder, AFormatThatCannotBeLaidOutGivesNoData) {
   CheckTags({{"44:P1;44:P2", "0614141;1", ""},
              {"3:P;44:P1;8", "0614141;1", ""},
              {"-8", "1", ""},
+             {"4:P;44:P1;", "0614141", ""},
+             {"8:30;3;3:P;44:P1;", "3;0614141", ""},
              {"99999999999#E(ASC7)", "1", ""}});
 }
 

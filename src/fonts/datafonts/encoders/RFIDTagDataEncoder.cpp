@@ -62,7 +62,15 @@ std::string_view TakePiece(std::string_view& list) {
   return piece;
 }
 
-int ParseWidth(std::string_view field) { return std::clamp(ParseInt(field), -1, kMostBits + 1); }
+// The digits that the field begins with: a sign or a blank gives no width at all.
+int ParseWidth(std::string_view field) {
+  int width = 0;
+  for (const char c : field) {
+    if (!IsAsciiDigit(c)) break;
+    width = std::min(width * 10 + (c - '0'), kMostBits + 1);
+  }
+  return width;
+}
 
 std::optional<std::string_view> WordAfter(char separator, std::string_view field) {
   const size_t index = field.find(separator, 1);
@@ -192,7 +200,11 @@ class TagLayout {
 std::string RFIDTagDataEncoder::Encode(std::string_view format, std::string_view data,
                                        RFIDDataMode mode) {
   TagLayout layout(data, mode);
-  while (!format.empty()) layout.AddField(TakePiece(format));
+  // A ";" at the end leaves an empty field after it.
+  for (bool more = true; more;) {
+    more = format.find(';') != format.npos;
+    layout.AddField(TakePiece(format));
+  }
   return layout.Assemble();
 }
 
