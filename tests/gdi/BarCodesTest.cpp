@@ -2,6 +2,8 @@
 #include "fonts/datafonts/records/FieldRecord.h"
 #include "fonts/datafonts/records/UT2DBarCodeData.h"
 #include "fonts/datafonts/records/UTBarCodeData.h"
+#include "standin/registry/RegistryControls.h"
+#include "standin/spooler/SpoolerControls.h"
 #include "tests/gdi/support/DriverTest.h"
 
 namespace kestrun {
@@ -130,6 +132,50 @@ TEST_F(BarCodes, AnEscapesRecordIsPlacedByItsTopLeftCorner) {
   const JobResult job =
       PlayPage(std::string("escape 11009 ").append(OString::FromHex(record).Narrow()));
   EXPECT_EQ(Records(job.stream), Lines{"1z2600604000100F4000005Manifest"}) << job.messages;
+}
+
+// A stored font that leaves the code sets to the text: set C has FNC1, but neither FNC2 nor FNC3.
+TEST_F(BarCodes, AManualCode128FontKeepsToTheSetsThatTheTextChooses) {
+  constexpr size_t kCodeSetMode = 72 + 92;
+  const std::u16string fonts = standin::PrinterDataKey() + u"\\Data Fonts\\";
+  std::optional<standin::RegistryValue> font =
+      standin::GetRegistryValue(fonts + u"Code 128", u"Data");
+  ASSERT_TRUE(font && font->data.size() > kCodeSetMode);
+  font->data[kCodeSetMode] = 0;
+  standin::SetRegistryValue(fonts + u"Manual 128", u"Name",
+                            standin::RegistryValue::String(u"Manual 128"));
+  standin::SetRegistryValue(fonts + u"Manual 128", u"Data", *font);
+
+  const struct {
+    const char* text;
+    const char* data;
+  } rows[] = {
+      {"^c12^234", "C1234"},   {"^c12^334", "C1234"},   {"^c12^134", "C12&G34"},
+      {"^b12^234", "B12&B34"}, {"^b12^334", "B12&A34"},
+  };
+  for (const auto& [text, data] : rows) {
+    const JobResult job =
+        PlayPage("font \"Sample-Manual 128\" 203\ntext 203 406 \"" + std::string(text) + '"');
+    EXPECT_EQ(Records(job.stream), Lines{"1E4210003900100" + std::string(data)}) << text;
+  }
+}
+
+// A byte segment of manual QR Code data holds the application's bytes, whichever markers are in
+// force: here a pilcrow and two carets.
+TEST_F(BarCodes, AQrByteSegmentCountsTheApplicationsBytes) {
+  UT2DBarCodeData head = {};
+  head.symbology = BarCodeSymbology::QRCode;
+  head.x = head.y = head.width = head.height = 100;
+  head.module_width = 3;
+  head.SetOptions(QRCodeParameters{2, 'M', 9, 'A', 0, 1});
+  const Bytes record = FieldRecord<UT2DBarCodeData>::Make(head, "^B0003\xB6^^^N1").ToBytes();
+  const std::string escape = "escape 11009 " + std::string(OString::FromHex(record).Narrow());
+  for (const std::string markers : {"", "escape 11022 03000000\n"}) {
+    const JobResult job = PlayPage(markers + escape);
+    const Lines records = Records(job.stream);
+    ASSERT_EQ(records.size(), 1U) << markers << job.stream;
+    EXPECT_TRUE(records[0].ends_with("2,MM,B0003<B6>^^,N1")) << markers << records[0];
+  }
 }
 
 }  // namespace

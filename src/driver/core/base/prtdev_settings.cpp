@@ -29,14 +29,6 @@ bool IsDecimalScheme(uint32_t code) {
   });
 }
 
-bool IsMarkerInForce(WCHAR marker, Flags<MarkupMarker> in_force) {
-  return in_force.Has(marker == kDeleteMarker ? MarkupMarker::Delete : MarkupMarker::Pilcrow);
-}
-
-bool NeedsDoubling(char byte, Flags<MarkupMarker> in_force) {
-  return IsMarkupMarker(byte) && !IsMarkerInForce(static_cast<uint8_t>(byte), in_force);
-}
-
 }  // namespace
 
 JobOptions prtdev::GetJobOptions() const {
@@ -115,18 +107,11 @@ bool prtdev::ContainsMarkupMarker(WideView text) const {
 }
 
 std::string prtdev::EscapePlaceholderMarks(std::string_view text) const {
-  std::string escaped;
-  escaped.reserve(GetEscapedTextLength(text));
-  for (const char byte : text)
-    escaped.append(NeedsDoubling(byte, job_.application.markers) ? 2 : 1, byte);
-  return escaped;
+  return kestrun::EscapePlaceholderMarks(text, job_.application.markers);
 }
 
 size_t prtdev::GetEscapedTextLength(std::string_view text) const {
-  const auto doubled = std::count_if(text.begin(), text.end(), [this](char byte) {
-    return NeedsDoubling(byte, job_.application.markers);
-  });
-  return text.size() + static_cast<size_t>(doubled);
+  return kestrun::GetEscapedTextLength(text, job_.application.markers);
 }
 
 void prtdev::ReadPassthroughSettings() {

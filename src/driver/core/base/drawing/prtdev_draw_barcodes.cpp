@@ -77,12 +77,16 @@ void AdaptCodabar(FieldRecord<UTBarCodeData>& record, OptionWord options) {
   UTBarCodeData& head = record.head;
   head.start_character = ToUpperAscii(head.start_character);
   head.stop_character = ToUpperAscii(head.stop_character);
-  if (!options.Has(CodabarOption::StartStopRequired) || record.text.size() < 2 ||
+  // The characters replaced are the application's, not the halves of a doubled marker.
+  const Flags<MarkupMarker> in_force(head.markup_flags);
+  std::string text = UnescapePlaceholderMarks(record.text, in_force);
+  if (!options.Has(CodabarOption::StartStopRequired) || text.size() < 2 ||
       ContainsTemplateMarkup(record.text)) {
     return;
   }
-  if (head.start_character != 0) record.text.front() = static_cast<char>(head.start_character);
-  if (head.stop_character != 0) record.text.back() = static_cast<char>(head.stop_character);
+  if (head.start_character != 0) text.front() = static_cast<char>(head.start_character);
+  if (head.stop_character != 0) text.back() = static_cast<char>(head.stop_character);
+  record.text = EscapePlaceholderMarks(text, in_force);
 }
 
 void AdaptSymbology(FieldRecord<UTBarCodeData>& record, const PrinterModel& model) {

@@ -67,6 +67,20 @@ const std::string& prtfield_barcode::GetData() const {
                             : one_dimensional_.GetRecord()->text;
 }
 
+std::string prtfield_barcode::GetApplicationData() const {
+  return UnescapePlaceholderMarks(GetData(), GetMarkersInForce());
+}
+
+std::string prtfield_barcode::KeepAsData(std::string_view application_data) const {
+  return EscapePlaceholderMarks(application_data, GetMarkersInForce());
+}
+
+// The device notes in the head the markers with which it kept the data.
+Flags<MarkupMarker> prtfield_barcode::GetMarkersInForce() const {
+  return Flags<MarkupMarker>(
+      ReadHead([](const auto& head) { return uint32_t{head.markup_flags}; }));
+}
+
 const StdKestrun::shared_ptr<UTSerializationParameters>&
 prtfield_barcode::GetSerializationParameters() const {
   return IsTwoDimensional() ? two_dimensional_.GetSerializationParameters()

@@ -5,6 +5,7 @@
 
 #include "driver/core/base/fields/RecordHolders.h"
 #include "driver/core/base/fields/prtfield.h"
+#include "driver/core/base/job/PlaceholderMarks.h"
 
 namespace kestrun {
 
@@ -28,7 +29,11 @@ class prtfield_barcode : public prtfield {
   const UT2DBarCodeData* Get2DHead() const;
 
   // What both kinds of record have.
+  // The data as the field keeps it, with each idle marker doubled, and as the application wrote it,
+  // which is what a rewrite counts and cuts. KeepAsData marks rewritten data again.
   const std::string& GetData() const;
+  std::string GetApplicationData() const;
+  std::string KeepAsData(std::string_view application_data) const;
   const StdKestrun::shared_ptr<UTSerializationParameters>& GetSerializationParameters() const;
   BarCodeSymbology GetSymbology() const;
   uint32_t GetRotation() const;
@@ -67,6 +72,7 @@ class prtfield_barcode : public prtfield {
   template <typename Parameters>
   Parameters GetOptionsOf(BarCodeSymbology symbology) const;
   int32_t GetResolutionAlongBars() const;
+  Flags<MarkupMarker> GetMarkersInForce() const;
 
   BarCodeRecordHolder one_dimensional_;
   BarCode2DRecordHolder two_dimensional_;

@@ -10,6 +10,7 @@
 #include "driver/core/base/fields/FieldList.h"
 #include "driver/core/base/job/JobFlags.h"
 #include "driver/core/base/job/PassthroughState.h"
+#include "driver/core/base/job/PlaceholderMarks.h"
 #include "driver/core/base/job/StoredSerialNumbers.h"
 #include "driver/core/base/job/SurfaceKinds.h"
 #include "driver/core/base/job/TemplateRecord.h"
@@ -20,9 +21,6 @@
 #include "settings/job/devmode/PrivateDevmode.h"
 
 namespace kestrun {
-
-// The characters that open markup in a field's text. One that is not in force stands for itself.
-enum class MarkupMarker : uint32_t { Delete = 0x1, Pilcrow = 0x2 };
 
 enum class PrivateOption : uint32_t { NoQuantityControl = 0x1 };
 

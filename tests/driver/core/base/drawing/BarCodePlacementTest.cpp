@@ -91,6 +91,13 @@ TEST_F(BarCodePlacement, FitsCodabarAndCode39ToThePrinter) {
   EXPECT_EQ(Add(Codabar, "1").text, "1");
   EXPECT_EQ(Add(Codabar, "").head.stop_character, 'D');
   EXPECT_EQ(Add(Codabar, kTemplate).text, kTemplate);
+  // The device keeps a marker that is not in force doubled: it is one character of the text.
+  EXPECT_EQ(Add(Codabar,
+                "\x7F\x7F"
+                "123\xB6\xB6")
+                .text,
+            "A123D");
+  EXPECT_EQ(Add(Codabar, "\x7F\x7F").text, "\x7F\x7F");
   EXPECT_EQ(Add(Code39FullASCII, "a").head.symbology, Code39);
 }
 

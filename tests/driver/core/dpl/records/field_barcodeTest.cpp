@@ -330,6 +330,35 @@ TEST_F(DplBarCode, WritesDataBarAloneAndAsAComposite) {
   });
 }
 
+// The device keeps each marker that is not in force doubled, so that it stands for itself. What a
+// rewrite counts or cuts is the application's own data, and the printer gets each marker once.
+TEST_F(DplBarCode, RewritesCountTheApplicationsOwnBytes) {
+  const auto in_force = [](auto record) {
+    record.head.markup_flags = 0x3;
+    return record;
+  };
+  const Matrix byte_segment =
+      Symbol(QRCode, QRCodeParameters{1, 'H', 3, 0, 0, 1}, "^B0003\xB6\xB6^^^N1");
+  const std::string place = "44000 0100 0100 ";
+  const std::string segment = "1W1D" + place + "1, H3M, B0003<B6>^^,N1";
+  ExpectRecords<Matrix>({
+      {byte_segment, segment},
+      {in_force(Symbol(QRCode, QRCodeParameters{1, 'H', 3, 0, 0, 1}, "^B0003\xB6^^^N1")), segment},
+      {Symbol(MaxiCode, MaxiCodeParameters{2},
+              "1234\x7F\x7F"
+              "6789\035840\0351\035more"),
+       "1u" + place + "[)><1E>01<1D>00 1234<7F>6789 <1D>840 <1D>001 <1D>more"},
+      {Symbol(Composite, DataBarParameters{DataBarType::Limited, 30, 22, 4, 4},
+              "\x7F\x7F"
+              "1234567"),
+       "1W1k" + place + "L100 <7F>123 | 4567"},
+  });
+  ExpectRecords<Linear>({{Bars(UPCE,
+                               "\x7F\x7F"
+                               "1234565"),
+                          "1c62050 0100 0100 1234565"}});
+}
+
 TEST_F(DplBarCode, WritesNothingForWhatDplDoesNotHave) {
   const DataBarParameters unknown_type = {static_cast<DataBarType>(7), 0, 0, 0, 0};
   ExpectRecords<Linear>({{Bars(RoyalMail, "a\rb"), ""},

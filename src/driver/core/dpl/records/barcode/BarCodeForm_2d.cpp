@@ -91,11 +91,14 @@ BarCodeForm MakeDataMatrixForm(const UT2DBarCodeData& head) {
   return form;
 }
 
-BarCodeForm MakeMaxiCodeForm(const UT2DBarCodeData& head, std::string_view data) {
+BarCodeForm MakeMaxiCodeForm(const prtfield_barcode& field) {
+  const UT2DBarCodeData& head = *field.Get2DHead();
   const auto options = head.GetOptions<MaxiCodeParameters>();
   BarCodeForm form = MakeSquareModuleForm("u", head.module_width);
-  if (options.IsStructuredCarrierMessage())
-    form.data = MaxiCodeMessage(data, options.mode).FormatForDpl();
+  if (options.IsStructuredCarrierMessage()) {
+    form.data =
+        field.KeepAsData(MaxiCodeMessage(field.GetApplicationData(), options.mode).FormatForDpl());
+  }
   return form;
 }
 
@@ -107,12 +110,12 @@ std::string GetQrCodePrefix(const QRCodeParameters& options) {
 }
 
 // Each dialect has another place for the symbol's model.
-BarCodeForm MakeQrCodeForm(const UT2DBarCodeData& head, std::string_view data,
-                           const extmodel& model) {
+BarCodeForm MakeQrCodeForm(const prtfield_barcode& field, const extmodel& model) {
+  const UT2DBarCodeData& head = *field.Get2DHead();
   const auto options = head.GetOptions<QRCodeParameters>();
   BarCodeForm form = MakeSquareModuleForm("v", head.module_width);
   form.data_prefix = GetQrCodePrefix(options);
-  form.data = ConvertQrData(data, options);
+  form.data = field.KeepAsData(ConvertQrData(field.GetApplicationData(), options));
   if (model.IsSNBCBPLA()) {
     form.parameters = FormatFixedNumber(head.module_width, 2) + std::to_string(options.model) + '0';
     form.announces_length = true;
@@ -178,10 +181,10 @@ BarCodeForm MakeDataBarForm(const prtfield_barcode& field, const DataBarParamete
   if (options.type >= DataBarType::Expanded)
     form.parameters += FormatFixedNumber(options.segments, 2);
 
-  std::string data = field.GetData();
+  std::string data = field.GetApplicationData();
   if (options.composite_length != 0)
     data.insert(std::min<size_t>(options.linear_length, data.size()), "|");
-  form.data = ReplaceFnc1(std::move(data));
+  form.data = field.KeepAsData(ReplaceFnc1(std::move(data)));
   return form;
 }
 
@@ -210,8 +213,8 @@ BarCodeForm MakeTwoDimensionalForm(const prtfield_barcode& field) {
     case PDF417: return MakePdf417Form(head, model);
     case MicroPDF417: return MakeMicroPdf417Form(head);
     case DataMatrix: return MakeDataMatrixForm(head);
-    case MaxiCode: return MakeMaxiCodeForm(head, field.GetData());
-    case QRCode: return MakeQrCodeForm(head, field.GetData(), model);
+    case MaxiCode: return MakeMaxiCodeForm(field);
+    case QRCode: return MakeQrCodeForm(field, model);
     case Aztec: return MakeAztecForm(head);
     case RSS: return MakeDataBarForm(field, GetRssParameters(field));
     case Composite: return MakeDataBarForm(field, GetCompositeParameters(field));

@@ -177,7 +177,8 @@ BarCodeForm MakeLinearForm(const prtfield_barcode& field, bool has_markup) {
   if (head.symbology == Interleaved2of5 && head.check_digit != 0) form.id = "J";
   if (head.symbology == MSI && head.check_digit != 0) form.data_suffix = "+";
   // The printer knows only the number system 0, and takes it as read.
-  if (head.symbology == UPCE && !field.GetData().empty()) form.data = field.GetData().substr(1);
+  if (head.symbology == UPCE && !field.GetData().empty())
+    form.data = field.KeepAsData(field.GetApplicationData().substr(1));
   if (!field.HasHumanReadableText()) form.id.back() = ToLowerAscii(form.id.back());
   return form;
 }
