@@ -117,6 +117,14 @@ TEST_F(PrinterFontText, AMarkerStandsForItselfUntilItIsInForceAndThenPreventsCli
   EXPECT_EQ(Printed(), (Lines{"121100005000385<B6><B6>", "121100005000385<B6>CD"}));
 }
 
+// Markup that never ends is ordinary text, in which a doubled marker prints once.
+TEST_F(PrinterFontText, MarkupThatNeverEndsIsOrdinaryText) {
+  UseFont(kBitmapFont, 20);
+  Escape(11022, uint32_t{1});
+  Print(u"x\u007F[Clock:a\u007F\u007Fb");
+  EXPECT_EQ(Printed(), Lines{AtStart("x<7F>[Clock:a<7F>b")});
+}
+
 TEST_F(PrinterFontText, ALoneSpaceMakesAFieldOnlyForALabelApplication) {
   UseFont(kBitmapFont, 20);
   Print(u" ");

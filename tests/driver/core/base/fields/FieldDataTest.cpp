@@ -34,14 +34,52 @@ TEST(FieldData, ResolvesMarkupIntoTextAndSource) {
       {"A\x7F\x7Fz\xB6\x7F", "A\x7Fz\xB6\x7F", "A\x7Fz\xB6\x7F"},
       {"<" + kBatch + kYear + ">", "<123>", "<\xA7[FIELD:Data1]>"},
       {"\x7F[other]", "[other]", "[other]"},
-      {"a\x7F[Clock:\xB6\xB6", "a\x7F[Clock:\xB6\xB6", "a\x7F[Clock:\xB6\xB6"},
+      {"a\x7F[Clock:\xB6\xB6", "a\x7F[Clock:\xB6", "a\x7F[Clock:\xB6"},
       {"\x7F[TEMPLATE:Data(\"open);]z", "z", "\xA7[FIELD:]z"},
+      // A placeholder ends at the first "]" after its keys, and needs no ");".
+      {"\x7F[TEMPLATE:Name(\"A\")Data(\"1\")]tail", "1tail", "\xA7[FIELD:A]tail"},
+      {"\x7F[TEMPLATE:Name(\"A]\")Data(\"1\")]t", "1t", "\xA7[FIELD:A]]t"},
+      {"\xB6[TEMPLATEData(\"2\")]x", "2x", "\xA7[FIELD:]x"},
+      {"a\x7F[Clockwork);]b", "ab", "ab"},
+      // Data is looked for behind Name, and a value begins two characters after its key's name.
+      {"\x7F[TEMPLATE:Data(\"1\")Name(\"A\");]z", "z", "\xA7[FIELD:A]z"},
+      {"\x7F[TEMPLATE:Name(A)Data(\"1\")]", "", "\xA7[FIELD:)Data(\"1]"},
+      // Markup that never ends is ordinary text, and so is all that follows it.
+      {"x\x7F[TEMPLATE:Data(\"1\")\x7F\x7F\xB6[y", "x\x7F[TEMPLATE:Data(\"1\")\x7F[y",
+       "x\x7F[TEMPLATE:Data(\"1\")\x7F[y"},
+      {"\x7F[Clock:\x7F[TEMPLATE:Data(\"1\")]", "\x7F[Clock:\x7F[TEMPLATE:Data(\"1\")]",
+       "\x7F[Clock:\x7F[TEMPLATE:Data(\"1\")]"},
   };
   for (const auto& [given, text, source] : cases) {
     const auto data = Read<FieldData>(given);
     EXPECT_EQ(data.GetText(), text);
     EXPECT_EQ(data.GetSourceText(), source);
     EXPECT_EQ(data.IsSerializedOrVariable(), text != source);
+  }
+}
+
+// The source of a text with placeholders stays, so their names are not read again.
+TEST(FieldData, ReadsOnlyTheDataOfANewTextWhileItKeepsItsSource) {
+  auto data = Read<FieldData>("\x7F[TEMPLATEName(\"A\")]");
+  data.SetText("\x7F[TEMPLATEData(\"2\")Name(\"B\")]");
+  EXPECT_EQ(data.GetText(), "2");
+  EXPECT_EQ(data.GetSourceText(), "\xA7[FIELD:A]");
+}
+
+// Markup that never ends is ordinary text, where a doubled marker stands for one.
+TEST(FieldData, CutsMarkupThatNeverEndsAsOrdinaryText) {
+  const std::string cases[][2] = {
+      {"x\x7F[Clock:a\x7F\x7F"
+       "b",
+       "x\x7F[Clock:a\x7F"
+       "b"},
+      {"\x7F[TEMPLATE:Data(\"1\")\xB6\xB6]", "\x7F[TEMPLATE:Data(\"1\")\xB6]"},
+  };
+  for (const auto& [given, text] : cases) {
+    const auto data = Read<SplitData>(given);
+    ASSERT_EQ(data.GetSubStrings().size(), 1U) << given;
+    EXPECT_EQ(data.GetSubStrings()[0]->GetText(), text);
+    EXPECT_FALSE(data.HasSerializedSubString() || data.HasVariableSubString());
   }
 }
 
