@@ -97,10 +97,10 @@ bool TextOutString::SizeAliasTarget(FontMetrics& target, HDC dc, const OString& 
   if (GetTextMetricsW(dc, &natural) && natural.tmAveCharWidth > 0) {
     stretch = static_cast<float>(font_.GetWidth()) / static_cast<float>(natural.tmAveCharWidth);
   }
+  // The request's height has the substitution's scale in it already; its width does not.
   target.SetSize(request.lfHeight, 0);
   const LOGFONTW sized = target.GetLogFontAndTextMetrics().log_font;
-  target.SetSize(RoundToInt(Scale(sized.lfHeight, alias_->GetScaleY())),
-                 RoundToInt(Scale(sized.lfWidth, stretch) * alias_->GetScaleX()));
+  target.SetSize(sized.lfHeight, RoundToInt(Scale(sized.lfWidth, stretch) * alias_->GetScaleX()));
   return true;
 }
 

@@ -5,6 +5,7 @@ namespace kestrun {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 TEST(SplitAtEscapeSequences, KeepsEverySequenceAndEveryCharacter) {
   const struct {
@@ -53,6 +54,21 @@ TEST_F(PassthroughText, CommandTextRunsOnOverStringsAndLines) {
   Print(u"b${", {300, 200});
   Print(u"c}$", {100, 240});
   EXPECT_THAT(EndDocument(), HasSubstr(AtStart("}$\nab${\nc\nQ")));
+}
+
+TEST_F(PassthroughText, CommandTextRunsOverThePartsOfADocumentButNotIntoTheNext) {
+  UseSequences("{{", "}}");
+  UseFont(kBitmapFont, 20);
+  Print(u"{{AAA");
+  EXPECT_EQ(Page().Escape(11005), 1);
+  Print(u"BBB}}");
+  Print(u"{{CCC");
+  const std::string first = EndDocument();
+  EXPECT_THAT(first, HasSubstr("\nAAABBB\n"));
+  EXPECT_THAT(first, Not(HasSubstr("BBB}}")));
+  UseFont(kBitmapFont, 20);
+  Print(u"DDD}}");
+  EXPECT_THAT(EndDocument(), HasSubstr("\n" + AtStart("DDD}}\n")));
 }
 
 TEST_F(PassthroughText, CommandTextSwallowsAWholeStringOfAScreenFont) {

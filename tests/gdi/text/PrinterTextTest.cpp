@@ -1,4 +1,9 @@
 #include "gdi/text/TextOutString.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "standin/kernel/Failures.h"
 #include "standin/spooler/SampleDataFonts.h"
 #include "tests/fonts/support/InstalledFonts.h"
@@ -197,6 +202,32 @@ TEST_F(PrinterFontText, WithoutAContextToMeasureInTheTextGoesThroughTheApplicati
   standin::FailAlways("ExtTextOutW");
   Print(u"A");
   EXPECT_GT(CountInk(), 0);
+}
+
+TEST_F(PrinterFontText, TheApplicationsContextPrintsASubstitutionAtItsScaleAsTheDriverDoes) {
+  // 20 points twice as high are 40, and the font's width follows its height. Measuring fails for
+  // the second string, so that it goes through the application's context; GDI's rounding of its
+  // position may move it a dot.
+  std::vector<std::string> records;
+  for (const bool through_application : {false, true}) {
+    Model();
+    StoreSubstitution("Arial", kScalableFont).SetDword("Scale Y", 0x20000);
+    UseFont(u"Arial", kTwentyPoints);
+    Escape(19902, reinterpret_cast<uint64_t>(Dc().handle()));
+    if (through_application) standin::FailAlways("CreateCompatibleDC");
+    Print(u"A");
+    standin::StopFailing();
+    EXPECT_EQ(CountInk(), 0);
+    const Lines printed = Printed();
+    ASSERT_EQ(printed.size(), 1U);
+    records.push_back(printed.front());
+    CloseDc();
+  }
+  for (const std::string& record : records) {
+    EXPECT_THAT(record, MatchesRegex("1911S00[0-9]{4}0050P040P040A"));
+  }
+  const auto row = [](const std::string& record) { return std::stoi(record.substr(7, 4)); };
+  EXPECT_LE(std::abs(row(records[1]) - row(records[0])), 1);
 }
 
 TEST_F(PrinterFontText, ADownloadedFontServesItsScreenFontAndItsOwnName) {

@@ -230,7 +230,10 @@ void prtdev::StartNextJob() {
   if (quantity_controller_) quantity_controller_->EmitPages();
   SetJobFlags({});
   SetPageCount(1);
+  // Only the end of the document ends its command text.
+  CommandText command_text = std::move(job_.command_text);
   EndDoc();
+  job_.command_text = std::move(command_text);
   StartJob();
   job_.progress.page_setup_pending = false;
 }

@@ -69,6 +69,9 @@ void extdev::WriteWholeLabel(PageMode mode) {
 }
 
 void extdev::WriteStoredFormat() {
+  // The stored format keeps this page's placement, and the labels that recall it keep its length.
+  UpdateStreamLabelLength();
+  if (state_.setup_pending) WriteJobSetup();
   WriteXmlPageStart(/*quantity=*/0);
   if (IsFlag16Set()) {
     WriteFields(WritePass::StoredFormat, CardSide::Front);
@@ -79,9 +82,12 @@ void extdev::WriteStoredFormat() {
   WriteXmlPageEnd();
 }
 
-// The module is not cleared after such a label, as the next one needs what is in it.
+// The module is not cleared after such a label, as the next one needs what is in it. The label
+// keeps the stored page's length and placement, so that what it adds lines up with the stored part:
+// its own content may be only the variable fields.
 void extdev::WriteRecalledLabel() {
   const DplJobSettings settings = GetJobSettings();
+  if (state_.setup_pending) WriteJobSetup();
   WriteXmlPageStart(GetLabelQuantity());
   WriteFields(WritePass::Downloads, CardSide::Front);
   WriteLabelPreamble(settings);

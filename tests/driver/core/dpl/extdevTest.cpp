@@ -349,6 +349,26 @@ TEST_F(DplDevice, SetsUpWithTheFirstLabelOfVariableLengthAndThenSendsOnlyChanges
                 "A2 1X1100000100100B200050002002 A1 1X1100000000000l04000062 Q0001 E ");
 }
 
+TEST_F(DplDevice, SetsUpAStoredFormatOfVariableLengthWithItsFirstPage) {
+  UseDplModel();
+  UseVariableLengthStock(2540, 2540);
+  EditSettings([](DplJobSettings& settings) { settings.SetSensorType(SensorType::Continuous); });
+  StartDocument(JobFlag::StaticFields);
+  PrintBox();
+  const std::string setup = "<STX>n <STX>M0500 <STX>V0 <STX>SG <STX>c0121 ";
+  EXPECT_EQ(TakeLines(), setup + open_ + "A2 1X1100000100100B200100002002 sCfmt0 X ");
+  // Drawn alone, the inner box would start at the label's edge. It keeps its place in the frame:
+  // 0.3 inch above the frame's bottom, which is 0.1 inch above the label's.
+  const std::string inner = open_ + "rfmt0 A2 1X1100000300150B050030002002 Q0001 E ";
+  const BoxRecord inner_box = {.x = 150, .y = 180, .width = 50, .height = 30, .thickness = 2};
+  PrintBox(inner_box);
+  EXPECT_EQ(TakeLines(), inner);
+  // After a reset the set-up goes again with the next label, for the stored format's length.
+  ResetPdev();
+  PrintBox(inner_box);
+  EXPECT_EQ(EndDocument(), "<STX>n <STX>M0500 <STX>SG <STX>c0121 " + inner + "<STX>xCLfmt0 ");
+}
+
 TEST_F(DplDevice, TellsABplaPrinterTheLengthOfSensedLabelsOfVariableLength) {
   UseDplModel(kSnbc);
   UseVariableLengthStock(2540, 2540);

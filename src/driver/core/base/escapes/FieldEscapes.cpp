@@ -54,9 +54,11 @@ void PrepareDataMatrix(const PrinterModel& model, FieldRecord<UT2DBarCodeData>& 
   }
 }
 
+// A record too short to hold its own size word is still one: of zeros, which draw nothing.
 template <typename Shape>
 std::optional<Shape> ReadShape(const EscapeCall& call) {
-  const auto record = call.ReadSizedRecord();
+  const ByteReader input(call.input);
+  const auto record = input.BytesAt(0, input.PaddedAt<uint16_t>(0));
   if (!record) return std::nullopt;
   auto shape = ByteReader(*record).PaddedAt<Shape>(0);
   shape.size = sizeof shape;

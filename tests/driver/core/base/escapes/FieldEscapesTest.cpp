@@ -127,6 +127,19 @@ TEST_F(FieldEscapes, AShapeEndsWhereItsSizeWordSays) {
   EXPECT_EQ(Device().lines.at(0), (LineRecord{.x = 10, .y = 20, .length = 30, .thickness = 1}));
 }
 
+TEST_F(FieldEscapes, AShapeTooShortForItsSizeWordIsOneOfZeros) {
+  for (const uint16_t size : {0, 1}) {
+    const EscapeRecord bare = WordRecord(size);
+    const EscapeRecord followed = WordRecord(size).Word(2, 10).Word(4, 20).Word(6, 30).Word(8, 40);
+    for (const uint32_t code : {11010, 11011}) {
+      EXPECT_EQ(Send(code, bare), 1) << code << " of " << size;
+      EXPECT_EQ(Send(code, followed), 1) << code << " of " << size;
+    }
+  }
+  EXPECT_TRUE(Device().lines.empty());
+  EXPECT_TRUE(Device().boxes.empty());
+}
+
 TEST_F(FieldEscapes, RecordsInTextAreMovedByItsOrigin) {
   const EscapeRecord shape = EscapeRecord::Sized(24).Word(2, -10).Word(4, 20).Word(6, 30);
   EXPECT_TRUE(Draw(BarCode("1").InText(11008)));
