@@ -40,7 +40,8 @@ enum class Method : uint16_t { Stored = 0, Deflated = 8 };
 struct LocalHeader {
   static constexpr uint32_t kSignature = 0x04034B50;
 
-  // Bit 3 of the flags leaves the sizes to a record behind the data, which this reader does not take.
+  // Bit 3 of the flags leaves the sizes to a record behind the data, which this reader does not
+  // take.
   static constexpr uint16_t kSizesFollowData = 1U << 3;
 
   uint32_t signature;

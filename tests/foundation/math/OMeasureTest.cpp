@@ -69,6 +69,11 @@ TEST(OMeasure, ALengthOutOfRangeSaturatesByItsSign) {
       {"21474cm", 2147400000},
       {"608687pt", 2147312472},
       {"608700.0pt", 2147358333},
+  });
+}
+
+TEST(OMeasure, PointsWithDecimalsReachTheLargestLength) {
+  ExpectParsed({
       {"608735.520pt", 2147483640},
       {"-608735.520pt", -2147483640},
       {"608735.521pt", 2147483644},

@@ -15,8 +15,8 @@ struct StoredPassword {
   bool unknown = false;
 };
 
-// Also takes a password that is stored as plain text. The text of `fallback` stands in for an absent
-// or an unreadable one; an absent one is saved again unless `fallback` is unknown.
+// Also takes a password that is stored as plain text. The text of `fallback` stands in for an
+// absent or an unreadable one; an absent one is saved again unless `fallback` is unknown.
 StoredPassword ReadPassword(const ORegistry& registry, const OString& path,
                             const StoredPassword& fallback = {});
 
