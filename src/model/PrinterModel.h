@@ -57,6 +57,9 @@ class PrinterModel {
   // Discards what all processes remember of this printer's model, and reads the main record again.
   // Capability records that this object already holds stay.
   void ResetModelData();
+  // The encoding values are kept as the queue's settings held them when first asked for; this lets
+  // the next ask read them again, so that a value changed or deleted meanwhile counts from then on.
+  void ForgetEncodingValues() const;
   bool IsModelDataCacheEnabled() const;
 
   // The queue.
