@@ -70,8 +70,8 @@ class PrinterModel {
   std::string_view GetLanguageCode() const;
   // "o" and the maker code: "odt".
   OString GetMakerTag() const;
-  OString GetCompanyName() const { return record_.company_name; }
-  OString GetFontPrefix() const { return record_.font_prefix; }
+  OString GetCompanyName() const { return {record_.company_name, record_.name_code_page}; }
+  OString GetFontPrefix() const { return {record_.font_prefix, record_.name_code_page}; }
   PrintTicketElementFactoryList& GetPrintTicketElementFactories() const { return factories_; }
 
   // The model database. A section is the name of a table, such as "Model" or "Features", or a path
