@@ -5,6 +5,7 @@
 
 #include "foundation/containers/Flags.h"
 #include "foundation/math/OMeasure.h"
+#include "foundation/text/CodePages.h"
 
 namespace kestrun {
 
@@ -127,9 +128,11 @@ struct ModelRecord {
     uint16_t y = 0;
   };
 
+  // The three names keep the bytes of the model's entry, which are in its code page.
   char company_name[32] = {};
   char product_name[40] = {};
   char font_prefix[12] = {};
+  uint32_t name_code_page = kAnsiCodePage;
 
   AdjustableLength unprintable_width;
   AdjustableLength horizontal_offset;

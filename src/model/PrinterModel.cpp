@@ -38,6 +38,8 @@ void PrinterModel::ResetModelData() {
   data_->LoadModelRecord();
 }
 
+void PrinterModel::ForgetEncodingValues() const { data_->ForgetEncodingValues(); }
+
 bool PrinterModel::IsModelDataCacheEnabled() const { return data_->IsCacheEnabled(); }
 const OString& PrinterModel::GetPrinterName() const { return data_->GetPrinterName(); }
 PrinterRegistry& PrinterModel::GetPrinterRegistry() const { return data_->GetRegistry(); }

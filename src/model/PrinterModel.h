@@ -57,6 +57,9 @@ class PrinterModel {
   // Discards what all processes remember of this printer's model, and reads the main record again.
   // Capability records that this object already holds stay.
   void ResetModelData();
+  // The encoding values are kept as the queue's settings held them when first asked for; this lets
+  // the next ask read them again, so that a value changed or deleted meanwhile counts from then on.
+  void ForgetEncodingValues() const;
   bool IsModelDataCacheEnabled() const;
 
   // The queue.
@@ -67,8 +70,8 @@ class PrinterModel {
   std::string_view GetLanguageCode() const;
   // "o" and the maker code: "odt".
   OString GetMakerTag() const;
-  OString GetCompanyName() const { return record_.company_name; }
-  OString GetFontPrefix() const { return record_.font_prefix; }
+  OString GetCompanyName() const { return {record_.company_name, record_.name_code_page}; }
+  OString GetFontPrefix() const { return {record_.font_prefix, record_.name_code_page}; }
   PrintTicketElementFactoryList& GetPrintTicketElementFactories() const { return factories_; }
 
   // The model database. A section is the name of a table, such as "Model" or "Features", or a path

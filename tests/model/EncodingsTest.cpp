@@ -109,5 +109,19 @@ TEST_F(Encodings, ValuesAreRememberedEvenWhenEmpty) {
   EXPECT_EQ(model.GetEncodingMapping("932"), "late");
 }
 
+TEST_F(Encodings, StoredValuesAreReadAgainOnceForgotten) {
+  const PrinterModel& model = UseModel("[Encodings:Test]\n932.Select=from the database");
+  EXPECT_EQ(model.GetEncodingSelect("932"), "from the database");
+  Registry().SetString("MODEL:FontEncodings/932.Select", "changed");
+  EXPECT_EQ(model.GetEncodingSelect("932"), "from the database");
+  model.ForgetEncodingValues();
+  EXPECT_EQ(model.GetEncodingSelect("932"), "changed");
+
+  CreateModel()->ResetModelData();
+  model.ForgetEncodingValues();
+  EXPECT_EQ(model.GetEncodingSelect("932"), "from the database");
+  EXPECT_EQ(Registry().GetString("MODEL:FontEncodings/932.Select"), "from the database");
+}
+
 }  // namespace
 }  // namespace kestrun

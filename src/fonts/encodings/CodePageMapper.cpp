@@ -78,6 +78,8 @@ CodePageMapper& CodePageMapper::operator=(const CodePageMapper& other) {
 }
 
 void CodePageMapper::LoadEncodingSettings() {
+  // Each text asks for several encoding values, so they are read once a document.
+  model_.ForgetEncodingValues();
   if (!model_.UsesTextSection()) return;
   // The encoding that the last job named may stand at the front of the model's list.
   if (state_.job_named_encoding || state_.available.IsEmpty()) {

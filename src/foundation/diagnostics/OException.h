@@ -39,6 +39,14 @@ class OException {
   // A null `message` stands for the system's text for `code`.
   explicit OException(int32_t code, const char* message = nullptr,
                       const EXCEPTION_POINTERS* pointers = nullptr);
+  // Where the driver refuses work that it cannot do soundly, such as a job whose settings or
+  // database do not describe it, rather than failing inside. The log writes it as one of the
+  // driver's own errors, which the printer's log heads with the printer's name.
+  static OException Refusal(int32_t code, const char* message) {
+    OException refusal(code, message);
+    refusal.refusal_ = true;
+    return refusal;
+  }
   OException(const OException&) = default;
   OException& operator=(const OException&) = default;
   virtual ~OException() = default;
@@ -53,6 +61,7 @@ class OException {
   const std::string& GetFile() const { return file_; }
   int32_t GetLine() const { return line_; }
   const std::optional<Fault>& GetFault() const { return fault_; }
+  bool IsRefusal() const { return refusal_; }
 
   // Further text, which is reported as a stack trace.
   const std::string& GetDetails() const { return details_; }
@@ -66,6 +75,7 @@ class OException {
   std::string function_;
   std::string file_;
   std::optional<Fault> fault_;
+  bool refusal_ = false;
 };
 
 // A failure that is known by its text alone, reported as an internal error.

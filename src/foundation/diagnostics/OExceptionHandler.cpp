@@ -120,8 +120,13 @@ void OExceptionHandler::HandleError(int32_t code, const char* message) noexcept 
 void OExceptionHandler::Report(const OException& exception) const {
   const std::optional<OString> dump_path =
       exception.GetFault() ? WriteMiniDump(*exception.GetFault()) : std::nullopt;
-  if ((flags_ & kWriteToEventLog) != 0 && log_)
-    log_->WriteDebug(FormatReport(exception, entry_name_, dump_path), 0);
+  if ((flags_ & kWriteToEventLog) == 0 || !log_) return;
+  const OString report = FormatReport(exception, entry_name_, dump_path);
+  if (exception.IsRefusal()) {
+    log_->WriteError(report);
+  } else {
+    log_->WriteDebug(report, 0);
+  }
 }
 
 void OExceptionHandler::PublishError(int32_t code) const {

@@ -1,5 +1,6 @@
 #include "foundation/math/OMeasure.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -59,6 +60,12 @@ int32_t ToUnits(int64_t amount, Scale scale) {
   if (amount >= limit) return INT32_MAX;
   if (amount <= -limit) return INT32_MIN;
   return static_cast<int32_t>(DivideRounded(amount * scale.units, scale.count));
+}
+
+// The exact product, rounded, where it fits; the limit is that of the length itself.
+int32_t ToUnitsRounded(int64_t amount, Scale scale) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(DivideRounded(amount * scale.units, scale.count), INT32_MIN, INT32_MAX));
 }
 
 int32_t FromUnits(int32_t units, Scale scale) {
@@ -133,7 +140,11 @@ OMeasure& OMeasure::Parse(const OString& text) {
   } else if (number.Find('.') == kNotFound) {
     units_ = ToUnits(number.ToInt() * unit->multiple, unit->whole);
   } else {
-    units_ = ToUnits(ParseDecimal(number.Narrow(), unit->decimals), unit->fraction);
+    const int64_t amount = ParseDecimal(number.Narrow(), unit->decimals);
+    // A fraction that is no whole number of units (a thousandth of a point) saturates only where
+    // its rounded product does not fit.
+    units_ = unit->fraction.count == 1 ? ToUnits(amount, unit->fraction)
+                                       : ToUnitsRounded(amount, unit->fraction);
   }
   return *this;
 }

@@ -40,8 +40,13 @@ enum class Method : uint16_t { Stored = 0, Deflated = 8 };
 struct LocalHeader {
   static constexpr uint32_t kSignature = 0x04034B50;
 
+  // Bit 3 of the flags leaves the sizes to a record behind the data, which this reader does not
+  // take.
+  static constexpr uint16_t kSizesFollowData = 1U << 3;
+
   uint32_t signature;
-  uint16_t unused1[2];
+  uint16_t version_needed;
+  uint16_t flags;
   Method method;
   uint16_t unused2[4];
   uint32_t compressed_size;
@@ -98,7 +103,7 @@ std::vector<ZipArchive::Entry> ZipArchive::ReadDirectory() {
 
 std::optional<Bytes> ZipArchive::ReadContents(uint32_t header_offset) {
   const auto header = ParseSigned<LocalHeader>(ReadAt(header_offset, sizeof(LocalHeader)));
-  if (!header) return std::nullopt;
+  if (!header || (header->flags & LocalHeader::kSizesFollowData) != 0) return std::nullopt;
   const uint64_t data_offset =
       header_offset + sizeof(LocalHeader) + header->name_length + header->extra_length;
   std::optional<Bytes> data = ReadAt(data_offset, header->compressed_size);

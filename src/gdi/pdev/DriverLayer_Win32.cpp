@@ -23,7 +23,7 @@ Bytes ObtainJobDevmode(HANDLE printer, WCHAR* device_name, DEVMODEW* requested) 
     if (DocumentPropertiesW(nullptr, printer, device_name, output, input, mode) >= 0)
       return devmode;
   }
-  throw OException(ERROR_INVALID_DATA, "The spooler did not supply the job's DEVMODE.");
+  throw OException::Refusal(ERROR_INVALID_DATA, "The spooler did not supply the job's DEVMODE.");
 }
 
 }  // namespace
@@ -41,7 +41,8 @@ void DriverLayer_Win32::Enable(HANDLE printer, WCHAR* device_name, DEVMODEW* req
   if (!device) throw OException(ERROR_INVALID_DATA, "The printer's language is not DPL.");
   // Without its entry in the model database, or without the database, every label would be blank.
   if (GetModel().GetRecord("Driver").IsEmpty()) {
-    throw OException(ERROR_FILE_NOT_FOUND, "The model database does not describe this printer.");
+    throw OException::Refusal(ERROR_FILE_NOT_FOUND,
+                              "The model database does not describe this printer.");
   }
   SetDevice(std::move(device));
   GetDevice().Attach(*this, printer);

@@ -286,9 +286,18 @@ void ReadFont(PrinterModelData& data, ModelRecord& record) {
 
 void ReadManufacturer(PrinterModelData& data, ModelRecord& record) {
   data.SelectSection(ModelDatabaseSection::Manufacturer);
-  StoreFixedText(record.company_name, data.GetString("CompanyName"));
-  StoreFixedText(record.product_name, data.GetString("ProductName"));
-  StoreFixedText(record.font_prefix, data.GetString("Fonts.Prefix"));
+  const OString names[] = {data.GetString("CompanyName"), data.GetString("ProductName"),
+                           data.GetString("Fonts.Prefix")};
+  StoreFixedText(record.company_name, names[0]);
+  StoreFixedText(record.product_name, names[1]);
+  StoreFixedText(record.font_prefix, names[2]);
+  // The lines of one entry share its code page; an absent name has none to tell.
+  for (const OString& name : names) {
+    if (!name.IsEmpty()) {
+      record.name_code_page = name.GetCodePage();
+      break;
+    }
+  }
 }
 
 }  // namespace

@@ -117,7 +117,12 @@ OStringArray PrinterModelData::GetRecord() { return data_set_.GetKeys(); }
 
 FontEntry PrinterModelData::GetFontEntry(const OString& stem) {
   FontEntry font;
-  StoreFixedText(font.name, OString(record_.font_prefix) + ' ' + GetString(stem + ".Name"));
+  const OString name = GetString(stem + ".Name");
+  // The whole name is written in the code page of the name's entry, the prefix too.
+  OString text(record_.font_prefix, record_.name_code_page);
+  text += ' ';
+  text += name;
+  StoreFixedText(font.name, text.SetCodePage(name.GetCodePage()));
   font.size = static_cast<uint16_t>(GetInt(stem + ".Size"));
   font.weight = static_cast<uint16_t>(GetInt(stem + ".Weight", kNormalFontWeight));
   return font;

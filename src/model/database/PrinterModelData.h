@@ -99,8 +99,10 @@ class PrinterModelData {
   void AdjustSymbologyEntry(const PrinterModel& model, SymbologyEntry& entry,
                             BarCodeSymbology symbology);
 
-  // A value of the encodings table. The queue's registry keeps it as it was first read.
+  // A value of the encodings table. The queue's registry keeps it as it was first read; this object
+  // keeps it until it is told to forget it.
   OString GetEncodingValue(const OString& key);
+  void ForgetEncodingValues() { encoding_values_.RemoveAll(); }
 
   // Takes the main record from the process-wide cache, or builds it.
   void LoadModelRecord();

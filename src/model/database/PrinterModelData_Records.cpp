@@ -33,7 +33,7 @@ void Store(const OString& key, const TemplateCapabilities& record) {
 }  // namespace
 
 void PrinterModelData::LoadModelRecord() {
-  encoding_values_.RemoveAll();
+  ForgetEncodingValues();
   const OAutoLock settings_lock(registry_.GetMutex());
   const uint32_t stamp = registry_.GetDword(kStampPath, 0);
   const PrinterModelDataStorage::Lock lock;

@@ -52,6 +52,14 @@ TEST_F(CodePageMapperTest, ChoosesTheFirstEncodingThatHoldsMostOfTheText) {
   EXPECT_EQ(mapper_.GetEncoding(u"日本", "Text"), "1252");
 }
 
+TEST_F(CodePageMapperTest, TheQueuesEncodingValuesCountFromTheNextDocument) {
+  EXPECT_EQ(Model().GetEncodingSelect("1252"), "W1");
+  Registry().SetString("MODEL:FontEncodings/1252.Select", "W2");
+  EXPECT_EQ(Model().GetEncodingSelect("1252"), "W1");
+  mapper_.LoadEncodingSettings();
+  EXPECT_EQ(Model().GetEncodingSelect("1252"), "W2");
+}
+
 TEST_F(CodePageMapperTest, AJobsEncodingGoesFirstUntilTheNextDocument) {
   EXPECT_EQ(mapper_.GetEncoding(u"a", "Text"), "1252");
   EXPECT_TRUE(mapper_.SetEncoding("Windows-1250"));

@@ -72,6 +72,17 @@ TEST(OMeasure, ALengthOutOfRangeSaturatesByItsSign) {
   });
 }
 
+TEST(OMeasure, PointsWithDecimalsReachTheLargestLength) {
+  ExpectParsed({
+      {"608735.520pt", 2147483640},
+      {"-608735.520pt", -2147483640},
+      {"608735.521pt", 2147483644},
+      {"608735.522pt", INT32_MAX},
+      {"608735.523pt", INT32_MAX},
+      {"-608735.523pt", INT32_MIN},
+  });
+}
+
 TEST(OMeasure, WritesItselfInAFormat) {
   const struct {
     int32_t units;

@@ -101,6 +101,22 @@ TEST_F(ResourceArchives, RefusesEntriesThatAreNotWhatTheyClaim) {
   }
 }
 
+TEST_F(ResourceArchives, RefusesAnEntryWhoseSizesFollowItsData) {
+  constexpr size_t kLocalFlags = 6;
+  constexpr char kSizesFollowData = 8;
+  const std::string text = "some text";
+  const ZipBuilder::Entry entries[] = {
+      {"deflated", ZipBuilder::kDeflated, ZipBuilder::Deflate(text), 0, 0},
+      {"stored", ZipBuilder::kStored, text, 0, 0},
+      {"stored with its sizes", ZipBuilder::kStored, text, 9},
+  };
+  for (const ZipBuilder::Entry& entry : entries) {
+    std::string archive = ZipBuilder().AddRaw(entry).Build();
+    archive[kLocalFlags] = kSizesFollowData;
+    EXPECT_EQ(ReadFrom(archive, entry.name.c_str()), std::nullopt) << entry.name;
+  }
+}
+
 TEST_F(ResourceArchives, TakesAStreamThatLacksOnlyItsFinalBlock) {
   const ZipBuilder::Entry entry{"e", ZipBuilder::kDeflated, "\x00\x02\x00\xFD\xFFok"s, 2};
   EXPECT_EQ(ReadFrom(ZipBuilder().AddRaw(entry).Build(), "e"), "ok");

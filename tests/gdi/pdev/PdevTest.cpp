@@ -24,12 +24,16 @@ class PdevTest : public DriverTest {
     UseSample("Sample DPL 203", amendments);
   }
 
-  void ExpectRefusal(const char* why) {
+  // A job that the printer's settings or database cannot print is refused under the printer's
+  // name; a failure inside the driver is reported as it was caught.
+  void ExpectRefusal(const char* why, bool names_printer = true) {
     const size_t logged = standin::LoggedErrors().size();
     EXPECT_EQ(standin::PrinterDC::Create(Driver()), nullptr) << why;
     ASSERT_EQ(standin::LoggedErrors().size(), logged + 1) << why;
-    EXPECT_THAT(standin::LoggedErrors().back(), HasSubstr(why));
-    EXPECT_THAT(standin::LoggedErrors().back(), HasSubstr("Caught in [DrvEnablePDEV]"));
+    const std::string entry = standin::LoggedErrors().back();
+    EXPECT_THAT(entry, HasSubstr(why));
+    EXPECT_THAT(entry, HasSubstr("Caught in [DrvEnablePDEV]"));
+    EXPECT_EQ(entry.starts_with("Printer: Labels\r\nError: "), names_printer) << entry;
   }
 };
 
@@ -140,7 +144,7 @@ TEST_F(PdevTest, APrinterThatCannotBePrintedToIsRefusedWithAReason) {
     ExpectRefusal("did not supply the job's DEVMODE");
   }
   standin::FailOnce("EngCreatePalette");
-  ExpectRefusal("palette");
+  ExpectRefusal("palette", /*names_printer=*/false);
 
   standin::Queue queue;
   queue.devmode->Get()->dmPrintQuality = 0;
@@ -160,7 +164,7 @@ TEST_F(PdevTest, APrinterThatCannotBePrintedToIsRefusedWithAReason) {
   queue = {};
   queue.data_file = TEXT("xyzdt.dat");
   UseQueue(queue);
-  ExpectRefusal("not DPL");
+  ExpectRefusal("not DPL", /*names_printer=*/false);
 
   queue = {};
   queue.driver_name = u"Sample DPL 999";

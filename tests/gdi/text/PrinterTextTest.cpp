@@ -81,6 +81,17 @@ TEST_F(PrinterFontText, AFontWithoutAnEncodingPrintsItsBytes) {
   EXPECT_EQ(Printed(), Lines{AtStart("A<E9>")});
 }
 
+TEST_F(PrinterFontText, AFontIsNamedAfterItsMakersPrefixInTheEncodingOfItsEntry) {
+  for (const char* manufacturer :
+       {"\xEF\xBB\xBF[Sample]\nFonts.Prefix=\xC3\x9C\n", "[Sample]\nFonts.Prefix=\xDC\n"}) {
+    CloseDc();
+    UseSample("Sample DPL 203", {}, {{"Manufacturer.d", manufacturer}});
+    UseFont(u"\u00DC Font 2", 20);
+    Print(u"HELLO");
+    EXPECT_EQ(Printed(), Lines{AtStart("HELLO")}) << manufacturer;
+  }
+}
+
 TEST_F(PrinterFontText, CharactersThatCrossTheEdgeOrTheClipAreLeftOut) {
   UseFont(kBitmapFont, 20);
   Print(u"ABCD", {780, 200});

@@ -6,6 +6,7 @@ namespace kestrun {
 namespace {
 
 using testing::ElementsAre;
+using testing::StartsWith;
 using Resolution = ModelRecord::Resolution;
 using MainRecord = ModelTest;
 
@@ -229,6 +230,25 @@ TEST_F(MainRecord, NamesAreCutByBytesBetweenCharacters) {
       UseModel("[Manufacturer]\nFonts.Prefix=P",
                {{"Font.d", "[Test]\nDefaultFont.Text.Name=" + Repeat("\x82\xA0", 20)}});
   EXPECT_EQ(japanese.GetCapabilities().default_fonts[0].name, "P " + Repeat("\x82\xA0", 14));
+}
+
+TEST_F(MainRecord, NamesAreTheSameFromAnEntryInUtf8AndInAnsi) {
+  constexpr const char* kManufacturers[] = {
+      "\xEF\xBB\xBF[Sample]\nCompanyName=M\xC3\xBCller\nFonts.Prefix=\xC3\x9C\n",
+      "[Sample]\nCompanyName=M\xFCller\nFonts.Prefix=\xDC\n",
+  };
+  for (const char* manufacturer : kManufacturers) {
+    const PrinterModel& model = UseSample("Sample DPL 203", {}, {{"Manufacturer.d", manufacturer}});
+    EXPECT_TRUE(model.GetCompanyName().Wide() == u"M\u00FCller") << manufacturer;
+    EXPECT_TRUE(model.GetFontPrefix().Wide() == u"\u00DC") << manufacturer;
+    // The sample's font names are ANSI, and so is the whole default font name.
+    EXPECT_THAT(model.GetCapabilities().default_fonts[0].name, StartsWith("\xDC ")) << manufacturer;
+  }
+  const PrinterModel& model = UseSample(
+      "Sample DPL 203", {},
+      {{"Manufacturer.d", "\xEF\xBB\xBF[Sample]\nCompanyName=M\xC3\xBCller \xE3\x81\x82\n"}});
+  EXPECT_TRUE(model.GetCompanyName().Wide() == u"M\u00FCller \u3042");
+  EXPECT_EQ(model.GetModelRecord().company_name, std::string("M\xC3\xBCller \xE3\x81\x82"));
 }
 
 }  // namespace

@@ -110,6 +110,10 @@ TEST_F(Symbologies, HumanReadableTextHasAnAvailabilityAndAFont) {
   EXPECT_STREQ(font.name, "AC abcdefghijklmnopqrstuvwxyz01");
   EXPECT_EQ(font.size, 9);
   EXPECT_EQ(font.weight, 400);
+
+  // The name's entry is in UTF-8, and the prefix's in ANSI.
+  EXPECT_STREQ(Read(3, "Code128", "HR=On HR.Font.Name=\u65E5\u672C").human_readable_font.name,
+               "AC \xE6\x97\xA5\xE6\x9C\xAC");
 }
 
 TEST_F(Symbologies, OnlyASupplementHasOptionsWithoutBeingOffered) {

@@ -13,12 +13,13 @@ namespace {
 
 void RequireUsableDevmode(DriverLayer_Windows& pdev) {
   const DEVMODEW* devmode = pdev.GetDevmode();
-  if (!devmode) throw OException(ERROR_INVALID_DATA, "The job has no DEVMODE.");
+  if (!devmode) throw OException::Refusal(ERROR_INVALID_DATA, "The job has no DEVMODE.");
   if (!pdev.GetPrivateDevmode()) {
-    throw OException(ERROR_INVALID_DATA, "The DEVMODE lacks the driver's private settings.");
+    throw OException::Refusal(ERROR_INVALID_DATA,
+                              "The DEVMODE lacks the driver's private settings.");
   }
   if (devmode->dmPrintQuality <= 0 || devmode->dmYResolution <= 0) {
-    throw OException(ERROR_INVALID_DATA, "The DEVMODE has no resolution.");
+    throw OException::Refusal(ERROR_INVALID_DATA, "The DEVMODE has no resolution.");
   }
 }
 

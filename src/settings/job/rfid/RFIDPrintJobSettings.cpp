@@ -1,5 +1,7 @@
 #include "settings/job/rfid/RFIDPrintJobSettings.h"
 
+#include <algorithm>
+
 #include "foundation/containers/ByteReader.h"
 
 namespace kestrun {
@@ -63,9 +65,10 @@ bool IsTagAccess(RecordType type) {
 int32_t RFIDPrintJobSettings::Parse(ByteView record) {
   settings_.reset();
   memory_key_.reset();
-  const ByteReader reader(record);
-  const auto header = reader.At<RecordHeader>(0);
+  const auto header = ByteReader(record).At<RecordHeader>(0);
   if (!header || header->size < sizeof(RecordHeader) || !header->has_payload) return kRejected;
+  // The payload lies within the record as its size gives it, and within the bytes handed over.
+  const ByteReader reader(record.first(std::min<size_t>(header->size, record.size())));
 
   if (header->type == RecordType::MemoryKey) {
     const auto payload = ReadPayload<MemoryKeyPayload>(reader, *header);

@@ -30,10 +30,10 @@ StoredPassword ReadPassword(const ORegistry& registry, const OString& path,
                             const StoredPassword& fallback) {
   if (auto value = registry.QueryTypedValue(path)) {
     if (const auto text = Decode(std::move(*value))) return {*text};
-  } else if (!registry.QueryValueSize(path)) {
-    return fallback;
+    return {fallback.text, /*unreadable=*/true};
   }
-  return {fallback.text, /*unreadable=*/true};
+  if (registry.QueryValueSize(path)) return {fallback.text, /*unreadable=*/true, /*unknown=*/true};
+  return {fallback.text, fallback.unknown, fallback.unknown};
 }
 
 void WritePassword(const ORegistry& registry, const OString& path, const OString& password) {

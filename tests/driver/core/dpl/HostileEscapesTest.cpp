@@ -132,9 +132,10 @@ TEST_F(HostileEscapes, EveryShorterRecordIsRefusedAndLeavesNoTrace) {
 
 TEST_F(HostileEscapes, AShortRfidJobRecordIsRejected) {
   const EscapeRecord record =
-      EscapeRecord(76).Word(0, 16).Dword(4, 0x20000).Word(10, 1).Word(12, 16).Word(16, 60);
+      EscapeRecord(76).Word(0, 76).Dword(4, 0x20000).Word(10, 1).Word(12, 16).Word(16, 60);
   for (size_t length = 0; length < 76; ++length) EXPECT_EQ(SendStart(12009, record, length), -1);
   EXPECT_EQ(SendStart(12009, record, 76), 0);
+  EXPECT_EQ(SendStart(12009, EscapeRecord(record).Word(0, 75), 76), -1);
 }
 
 TEST_F(HostileEscapes, AShortBufferStaysUntouched) {

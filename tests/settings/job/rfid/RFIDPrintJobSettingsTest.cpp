@@ -71,6 +71,8 @@ TEST_F(RFIDJobRecord, ARejectedRecordLeavesNoSettings) {
       With(TagAccess(), 13, 0xFF),
       With(TagAccess(), 17, 59),
       With(MemoryKey(), 17, 23),
+      With(TagAccess(), 0, 17 + 59),
+      With(MemoryKey(), 0, 17 + 23),
   };
   for (const Bytes& record : records) {
     job_.Parse(TagAccess());

@@ -88,6 +88,24 @@ TEST_F(RFIDSecurity, PasswordsOfAnotherMachineCountAsAbsentAndSurviveASave) {
   EXPECT_EQ(Stored(u"Kill Password"), kill);
 }
 
+TEST_F(RFIDSecurity, OnlyAnUnreadablePasswordIsLeftOutOfASave) {
+  const RegistryValue foreign = RegistryValue::Binary({1, 2, 3, 4});
+  Store(u"Access Password", foreign);
+  Store(u"Kill Password", foreign);
+
+  const RFIDSecuritySettings settings = Load();
+  EXPECT_EQ(Passwords(settings), "//");
+  settings.Save(Registry());
+  EXPECT_EQ(Stored(u"Access Password"), foreign);
+  EXPECT_EQ(Stored(u"Kill Password"), foreign);
+  for (const char16_t* name : {u"Lock Password", u"Unlock Password"}) {
+    ASSERT_TRUE(Stored(name)) << standin::ToUtf8(name);
+    EXPECT_EQ(Stored(name)->type, REG_BINARY);
+  }
+  Store(u"Access Password", RegistryValue::String(u"AA"));
+  EXPECT_EQ(Passwords(Load()), "//");
+}
+
 TEST_F(RFIDSecurity, NoSingleFailureLosesAPassword) {
   for (size_t nth = 1; nth == 1 || !standin::LastFailedFunction().empty(); ++nth) {
     standin::Reset();

@@ -75,7 +75,8 @@ void StockMetrics::Setup(const PrinterModel& model, const DevmodeHolder& devmode
   StockList stocks(model);
   const Stock* stock = stocks.GetStockForDevmode(fields);
   if (!stock)
-    throw OException(ERROR_INVALID_DATA, "The printer has no stock for the DEVMODE's paper size.");
+    throw OException::Refusal(ERROR_INVALID_DATA,
+                              "The printer has no stock for the DEVMODE's paper size.");
 
   LabelParameters label;
   label.orientation =
