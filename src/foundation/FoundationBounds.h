@@ -25,12 +25,12 @@ inline constexpr size_t kMaxWholeBinaryValueBytes = 1024 * 1024;
 // No deflate stream expands more than this, so a larger claim cannot be sound.
 inline constexpr uint64_t kMaxDeflateRatio = 1032;
 
-// One archive entry once inflated: the largest entry of a model database, its font metrics, is
-// well under 1 MiB; a damaged claim costs at most this much memory.
-inline constexpr uint32_t kMaxArchiveEntryBytes = 16 * 1024 * 1024;
+// One archive entry once inflated: the entries of a model database, font metrics the largest, are
+// a few KiB to some hundred KiB; a damaged claim costs at most this much memory.
+inline constexpr uint32_t kMaxArchiveEntryBytes = 4 * 1024 * 1024;
 
-// All the entries that the process keeps inflated, over every archive: a PDEV uses a few MiB of
-// each of its model's archives; this is what damaged archives can make the spooler hold.
-inline constexpr uint64_t kMaxInflatedArchiveBytes = 256 * 1024 * 1024;
+// All the entries that the process keeps inflated, over every archive: each model in use adds
+// well under 1 MiB; this is what damaged archives can make the spooler hold.
+inline constexpr uint64_t kMaxInflatedArchiveBytes = 64 * 1024 * 1024;
 
 }  // namespace kestrun
