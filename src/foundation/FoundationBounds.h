@@ -29,6 +29,10 @@ inline constexpr uint64_t kMaxDeflateRatio = 1032;
 // a few KiB to some hundred KiB; a damaged claim costs at most this much memory.
 inline constexpr uint32_t kMaxArchiveEntryBytes = 4 * 1024 * 1024;
 
+// An archive's central directory, read whole: 65,535 entries with names of 200 bytes fill 16 MiB,
+// and a model database has a few dozen.
+inline constexpr uint32_t kMaxArchiveDirectoryBytes = 16 * 1024 * 1024;
+
 // All the entries that the process keeps inflated, over every archive: each model in use adds
 // well under 1 MiB; this is what damaged archives can make the spooler hold.
 inline constexpr uint64_t kMaxInflatedArchiveBytes = 64 * 1024 * 1024;

@@ -85,6 +85,10 @@ std::vector<ZipArchive::Entry> ZipArchive::ReadDirectory() {
   if (size_ < sizeof(EndRecord)) return {};
   const auto end = ParseSigned<EndRecord>(ReadAt(size_ - sizeof(EndRecord), sizeof(EndRecord)));
   if (!end || end->directory_offset > size_) return {};
+  if (size_ - end->directory_offset > kMaxArchiveDirectoryBytes) {
+    ReportDamagedData("A model archive's central directory is larger than 16 MiB");
+    return {};
+  }
   const auto directory = ReadAt(end->directory_offset, size_ - end->directory_offset);
   if (!directory) return {};
 

@@ -190,6 +190,22 @@ TEST_F(ArchiveBounds, AClaimPastTheDeflateRatioIsRefusedAndLogged) {
                 "A model archive entry claims more than 1032 times its compressed size"});
 }
 
+// The directory is read from where the end record says to the end of the file: pointing it at the
+// start of a file just over the bound takes in too much.
+TEST_F(ArchiveBounds, ACentralDirectoryPastItsBoundIsRefusedAndLogged) {
+  const std::string sound = ZipBuilder()
+                                .AddStored("pad", std::string(kMaxArchiveDirectoryBytes, 'f'))
+                                .AddStored("e", "text")
+                                .Build();
+  std::string damaged = sound;
+  const size_t directory_offset = damaged.size() - 22 + 16;
+  damaged.replace(directory_offset, 4, 4, '\0');
+  EXPECT_EQ(ReadFrom(damaged, "e"), std::nullopt);
+  EXPECT_EQ(standin::LoggedErrors(),
+            std::vector<std::string>{"A model archive's central directory is larger than 16 MiB"});
+  EXPECT_EQ(ReadFrom(sound, "e"), "text");
+}
+
 TEST_F(ArchiveBounds, TheProcessKeepsNoMoreInflatedThanItsBound) {
   constexpr uint64_t kFitting = kMaxInflatedArchiveBytes / kMaxArchiveEntryBytes;
   const std::string entry(kMaxArchiveEntryBytes, 'z');
