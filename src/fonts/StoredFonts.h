@@ -9,11 +9,9 @@
 
 namespace kestrun {
 
-// A binary value of any size; empty when it cannot be read.
+// A binary value of any size up to its bound; empty when it cannot be read.
 inline Bytes ReadWholeValue(const ORegistry& registry, const OString& name) {
-  Bytes value(registry.QueryValueSize(name).value_or(0));
-  if (!value.empty()) value.resize(std::max(registry.GetBinary(name, value), 0));
-  return value;
+  return registry.GetWholeBinary(name).value_or(Bytes());
 }
 
 // Calls `read(registry, key_name)` for each sub-key of `path`, with that key as the registry's base

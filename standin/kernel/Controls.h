@@ -19,6 +19,9 @@ void AdvanceClock(DWORD milliseconds);
 void SetLocalTime(const SYSTEMTIME& time);
 // Waits for a mutex take real time. This makes them time out after `milliseconds` at the latest.
 void LimitWaits(DWORD milliseconds);
+// How many waits for a mutex have timed out after waiting at all (a mere try that finds the mutex
+// taken is not counted).
+int TimedOutWaitCount();
 
 void SetAnsiCodePage(UINT code_page);              // 1252 by default.
 void SetOemCodePage(UINT code_page);               // 437 by default.

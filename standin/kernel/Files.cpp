@@ -72,8 +72,10 @@ LONG PathError(const std::string& host_path, LONG when_existing = ERROR_FILE_EXI
   }
 }
 
+// Opening a pipe does not wait for its other end on Windows, so a FIFO opens without blocking too;
+// reading it then waits as a pipe's reads do.
 int OpenFlags(DWORD access, DWORD disposition) {
-  int flags = O_CLOEXEC;
+  int flags = O_CLOEXEC | O_NONBLOCK;
   if (access & GENERIC_WRITE) flags |= access & GENERIC_READ ? O_RDWR : O_WRONLY;
   if (disposition != OPEN_EXISTING) flags |= O_CREAT;
   if (disposition == CREATE_NEW) flags |= O_EXCL;
@@ -99,6 +101,7 @@ HANDLE CreateFileW(const WCHAR* path, DWORD access, DWORD sharing, SECURITY_ATTR
   const std::string host_path = HostPath(path);
   const int descriptor = open(host_path.c_str(), OpenFlags(access, disposition), 0666);
   if (descriptor < 0) return fail(PathError(host_path));
+  fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
   const auto file = std::make_shared<File>(descriptor, access, sharing);
   if (S_ISDIR(file->GetStatus().st_mode)) return fail(ERROR_ACCESS_DENIED);
   if (!Admit(file)) return fail(ERROR_SHARING_VIOLATION);
@@ -148,13 +151,25 @@ DWORD GetFileSize(HANDLE handle, DWORD* size_high) {
   return static_cast<DWORD>(size);
 }
 
+DWORD GetFileType(HANDLE handle) {
+  const auto file = BeginCall(__func__, handle);
+  if (!file) return FailWith(ERROR_INVALID_HANDLE, FILE_TYPE_UNKNOWN);
+  const mode_t mode = file->GetStatus().st_mode;
+  if (S_ISREG(mode) || S_ISBLK(mode)) return FILE_TYPE_DISK;
+  if (S_ISCHR(mode)) return FILE_TYPE_CHAR;
+  if (S_ISFIFO(mode) || S_ISSOCK(mode)) return FILE_TYPE_PIPE;
+  return FILE_TYPE_UNKNOWN;
+}
+
 DWORD GetFileAttributesW(const WCHAR* path) {
   if (ShouldFail(__func__)) return INVALID_FILE_ATTRIBUTES;
   const std::string host_path = HostPath(path);
   struct stat status {};
   if (stat(host_path.c_str(), &status) != 0)
     return FailWith(PathError(host_path), INVALID_FILE_ATTRIBUTES);
-  return S_ISDIR(status.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+  if (S_ISDIR(status.st_mode)) return FILE_ATTRIBUTE_DIRECTORY;
+  if (S_ISREG(status.st_mode)) return FILE_ATTRIBUTE_NORMAL;
+  return FILE_ATTRIBUTE_DEVICE;
 }
 
 BOOL CreateDirectoryW(const WCHAR* path, SECURITY_ATTRIBUTES*) {

@@ -20,10 +20,12 @@ namespace {
 
 thread_local int held_locks = 0;
 std::atomic<DWORD> longest_wait = INFINITE;
+std::atomic<int> timed_out_waits = 0;
 
 const ResetHook locks_reset([] {
   held_locks = 0;
   longest_wait = INFINITE;
+  timed_out_waits = 0;
 });
 
 pthread_mutex_t* HostMutex(CRITICAL_SECTION* section) {
@@ -87,6 +89,8 @@ void LimitWaits(DWORD milliseconds) { longest_wait = milliseconds; }
 
 int HeldLockCount() { return held_locks; }
 
+int TimedOutWaitCount() { return timed_out_waits; }
+
 }  // namespace standin
 
 using namespace standin;
@@ -121,6 +125,7 @@ DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
   thread_local const Abandoner abandoner;
   const DWORD result = mutex->Acquire(std::min(milliseconds, longest_wait.load()));
   if (result != WAIT_TIMEOUT) ++held_locks;
+  if (result == WAIT_TIMEOUT && milliseconds != 0) ++timed_out_waits;
   return result;
 }
 

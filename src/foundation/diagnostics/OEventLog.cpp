@@ -166,7 +166,7 @@ void OEventLog::WriteEventToFile(const OString& text, const EventData& data) {
     CreateDirectoryW(folder.GetWideText(), nullptr);
     file_path_ = folder + TEXT('\\') + OString(name_).Replace(" ", "_") + ".txt";
   }
-  OMutex mutex("Kestrun File Log Mutex for " + name_, kFileMutexTimeoutMs);
+  OMutex mutex("Kestrun File Log Mutex for " + name_, kFileMutexTimeoutMs, file_lock_patience_);
   const OAutoLock lock(mutex);
   const OString line = FormatLocalTime() + ", " + name_ + ", " +
                        GetLevelName(static_cast<LogLevel>(data.level)) + ", Thread:0x" +

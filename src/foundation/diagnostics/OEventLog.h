@@ -1,10 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "foundation/system/Handles.h"
+#include "foundation/system/MutexPatience.h"
 #include "foundation/system/OCriticalSection.h"
 #include "foundation/text/OString.h"
 #include "platform/Diagnostics.h"
@@ -84,6 +86,8 @@ class OEventLog {
   OCriticalSection lock_;  // Guards what follows.
   std::unique_ptr<void, ReleaseWith<DeregisterEventSource>> source_;
   OString file_path_;  // Empty until the first entry for the file.
+  // Once a program has held the file's lock for a whole time-out, entries no longer wait for it.
+  const std::shared_ptr<MutexPatience> file_lock_patience_ = std::make_shared<MutexPatience>();
   std::set<std::basic_string<WCHAR>> errors_written_once_;
 };
 

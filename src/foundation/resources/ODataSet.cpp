@@ -26,8 +26,12 @@ void ApplyLine(const OString& line, OPropertySet& set) {
   OString value(text.substr(position + sign.size()), line.GetCodePage());
   key.Trim();
   value.Trim();
-  if (const OString* earlier = sign == "+=" ? set.Find(key) : nullptr) {
-    if (!earlier->IsEmpty()) value = *earlier + ',' + value;
+  // Appended in place: a key may have many lines, and copying the value for each would cost the
+  // square of their count.
+  if (OString* earlier = sign == "+=" ? set.Find(key) : nullptr; earlier && !earlier->IsEmpty()) {
+    *earlier += ',';
+    *earlier += value;
+    return;
   }
   set.SetAt(std::move(key), std::move(value));
 }

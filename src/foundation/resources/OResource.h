@@ -25,6 +25,7 @@ class OResource {
   uint32_t header_offset_;
   std::optional<Bytes> data_;
   std::optional<OStringArray> lines_;
+  bool over_budget_ = false;  // Left out for good: the process holds as much as it may.
 };
 
 }  // namespace kestrun

@@ -1,9 +1,25 @@
 #include "foundation/resources/OResourceFile.h"
 
+#include <atomic>
+
+#include "foundation/FoundationBounds.h"
+#include "foundation/diagnostics/DamagedData.h"
 #include "foundation/resources/ZipArchive.h"
 
 namespace kestrun {
 namespace {
+
+// What every archive of the process holds inflated.
+std::atomic<uint64_t> inflated_in_process = 0;
+
+// Counts `size` more bytes in, unless that passes the process's bound.
+bool TakeInflatedBytes(uint64_t size) {
+  uint64_t held = inflated_in_process;
+  do {
+    if (size > kMaxInflatedArchiveBytes - held) return false;
+  } while (!inflated_in_process.compare_exchange_weak(held, held + size));
+  return true;
+}
 
 OStringArray DecodeLines(ByteView bytes) {
   constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
@@ -29,6 +45,8 @@ OStringArray DecodeLines(ByteView bytes) {
 }
 
 }  // namespace
+
+OResourceFile::~OResourceFile() { inflated_in_process -= inflated_bytes_; }
 
 const OResource* OResourceFile::FindResource(const OString& name) {
   const OAutoLock lock(lock_);
@@ -69,8 +87,18 @@ void OResourceFile::Parse() {
 }
 
 bool OResourceFile::EnsureLoaded(OResource& entry) {
-  if (!entry.data_) entry.data_ = ZipArchive(entry.archive_).ReadContents(entry.header_offset_);
-  return entry.data_.has_value();
+  if (entry.data_) return true;
+  if (entry.over_budget_) return false;
+  std::optional<Bytes> data = ZipArchive(entry.archive_).ReadContents(entry.header_offset_);
+  if (!data) return false;
+  if (!TakeInflatedBytes(data->size())) {
+    ReportDamagedData("The model archives hold more than 64 MiB inflated; an entry is left out");
+    entry.over_budget_ = true;
+    return false;
+  }
+  inflated_bytes_ += data->size();
+  entry.data_ = std::move(data);
+  return true;
 }
 
 }  // namespace kestrun

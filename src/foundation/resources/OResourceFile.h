@@ -13,6 +13,9 @@ namespace kestrun {
 class OResourceFile {
  public:
   explicit OResourceFile(OStringArray archives) : pending_archives_(std::move(archives)) {}
+  OResourceFile(const OResourceFile&) = delete;
+  OResourceFile& operator=(const OResourceFile&) = delete;
+  ~OResourceFile();
 
   // All three answer nothing for an entry that is absent or damaged.
   const OResource* FindResource(const OString& name);
@@ -23,11 +26,12 @@ class OResourceFile {
  private:
   OResource* FindLoaded(const OString& name);
   void Parse();
-  static bool EnsureLoaded(OResource& entry);
+  bool EnsureLoaded(OResource& entry);
 
   OCriticalSection lock_;  // Guards what follows.
   OStringArray pending_archives_;
   std::deque<OResource> entries_;
+  uint64_t inflated_bytes_ = 0;  // Of the entries loaded, counted in the whole process's too.
 };
 
 }  // namespace kestrun

@@ -1,9 +1,13 @@
 #include "foundation/resources/ZipArchive.h"
 
+#include <algorithm>
+
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include "foundation/FoundationBounds.h"
 #include "foundation/containers/ByteReader.h"
+#include "foundation/diagnostics/DamagedData.h"
 
 namespace kestrun {
 namespace {
@@ -58,8 +62,8 @@ static_assert(sizeof(LocalHeader) == 30 && offsetof(LocalHeader, compressed_size
 
 #pragma pack(pop)
 
-// No deflate stream expands more than this, so a larger claim is refused before memory is taken.
-constexpr uint64_t kMaxDeflateRatio = 1032;
+// The output grows by what the stream really gives, never by what the header claims.
+constexpr size_t kFirstInflateBytes = 64 * 1024;
 
 template <typename Record>
 std::optional<Record> ReadSigned(ByteReader& reader) {
@@ -86,6 +90,10 @@ std::vector<ZipArchive::Entry> ZipArchive::ReadDirectory() {
   if (size_ < sizeof(EndRecord)) return {};
   const auto end = ParseSigned<EndRecord>(ReadAt(size_ - sizeof(EndRecord), sizeof(EndRecord)));
   if (!end || end->directory_offset > size_) return {};
+  if (size_ - end->directory_offset > kMaxArchiveDirectoryBytes) {
+    ReportDamagedData("A model archive's central directory is larger than 16 MiB");
+    return {};
+  }
   const auto directory = ReadAt(end->directory_offset, size_ - end->directory_offset);
   if (!directory) return {};
 
@@ -123,22 +131,40 @@ std::optional<Bytes> ZipArchive::ReadAt(uint64_t offset, uint64_t count) {
 }
 
 std::optional<Bytes> InflateRaw(ByteView compressed, uint32_t size) {
-  if (size > compressed.size() * kMaxDeflateRatio) return std::nullopt;
+  if (size > compressed.size() * kMaxDeflateRatio) {
+    ReportDamagedData("A model archive entry claims more than 1032 times its compressed size");
+    return std::nullopt;
+  }
+  if (size > kMaxArchiveEntryBytes) {
+    ReportDamagedData("A model archive entry claims more than 4 MiB");
+    return std::nullopt;
+  }
   // The spare byte shows up a stream that is longer than declared.
-  Bytes contents(size_t{size} + 1);
+  const size_t room = size_t{size} + 1;
+  Bytes contents;
 
   z_stream stream{};
   if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return std::nullopt;
   stream.next_in = compressed.data();
   stream.avail_in = static_cast<uInt>(compressed.size());
-  stream.next_out = contents.data();
-  stream.avail_out = static_cast<uInt>(contents.size());
-  const int result = inflate(&stream, Z_FINISH);
+  int result = Z_OK;
+  for (size_t produced = 0;; produced = stream.total_out) {
+    if (produced == contents.size()) {
+      if (contents.size() == room) break;
+      contents.resize(std::min(room, std::max(kFirstInflateBytes, produced * 2)));
+    }
+    stream.next_out = contents.data() + produced;
+    stream.avail_out = static_cast<uInt>(contents.size() - produced);
+    result = inflate(&stream, Z_FINISH);
+    // Z_FINISH answers Z_BUF_ERROR when the output is full before the stream ends.
+    if (result != Z_OK && !(result == Z_BUF_ERROR && stream.avail_out == 0)) break;
+  }
+  const size_t total = stream.total_out;
   inflateEnd(&stream);
 
   const bool ended = result == Z_STREAM_END || (result == Z_BUF_ERROR && stream.avail_in == 0);
-  if (!ended || stream.total_out != size) return std::nullopt;
-  contents.pop_back();
+  if (!ended || total != size) return std::nullopt;
+  contents.resize(total);
   return contents;
 }
 

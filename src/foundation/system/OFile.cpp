@@ -73,6 +73,23 @@ uint32_t OFile::Seek(int32_t offset, uint32_t origin) {
 
 uint32_t OFile::GetSize() const { return IsOpen() ? GetFileSize(handle_.get(), nullptr) : 0; }
 
+std::optional<uint64_t> OFile::GetLargeSize() const {
+  if (!IsOpen()) return std::nullopt;
+  DWORD high = 0;
+  // A size whose low half is all ones is valid unless the call failed.
+  SetLastError(0);
+  const DWORD low = GetFileSize(handle_.get(), &high);
+  if (low == INVALID_FILE_SIZE && GetLastError() != 0) return std::nullopt;
+  return uint64_t{high} << 32 | low;
+}
+
+bool OFile::IsOrdinaryFile() const {
+  if (!IsOpen() || GetFileType(handle_.get()) != FILE_TYPE_DISK) return false;
+  const DWORD attributes = GetFileAttributesW(path_.GetWideText());
+  return attributes != INVALID_FILE_ATTRIBUTES &&
+         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
 bool CreateDirectoryTree(const OString& path) {
   constexpr int kDriveRootLength = 3;
   if (EnsureFolder(path)) return true;

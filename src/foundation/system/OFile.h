@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "foundation/system/Handles.h"
 #include "foundation/system/OStream.h"
 #include "foundation/text/OString.h"
@@ -41,6 +43,10 @@ class OFile final : public OCore::OStream {
   uint32_t Seek(int32_t offset, uint32_t origin);
   // INVALID_FILE_SIZE when the system cannot tell.
   uint32_t GetSize() const;
+  // The whole size, past 4 GiB too; nothing when the system cannot tell.
+  std::optional<uint64_t> GetLargeSize() const;
+  // A file on a disk: no pipe, device or folder, whose reads end.
+  bool IsOrdinaryFile() const;
 
  private:
   uint32_t RawWrite(ByteView bytes) override;

@@ -6,6 +6,8 @@ namespace kestrun {
 namespace {
 
 // Everyone may wait for the mutex and release it; the system and administrators may do anything.
+// The driver's parts in every user's programs share the spooler's lock, and a wait that succeeds
+// owns it, so any of them can hold it: that is why a time-out is remembered (MutexPatience).
 constexpr WCHAR kAccessList[] = TEXT("D:(A;;0x00100001;;;WD)(A;;GA;;;SY)(A;;GA;;;BA)");
 
 // Asking for no more access than everyone has lets a process open a mutex that the spooler or
@@ -31,7 +33,9 @@ OMutex::~OMutex() {
 bool OMutex::Lock() {
   const HANDLE handle = Open();
   if (handle == nullptr) return false;
-  const DWORD outcome = WaitForSingleObject(handle, timeout_ms_);
+  const bool patient = !patience_->HasRunOut();
+  const DWORD outcome = WaitForSingleObject(handle, patient ? timeout_ms_ : 0);
+  if (outcome == WAIT_TIMEOUT && patient) patience_->RunOut();
   if (outcome != WAIT_OBJECT_0 && outcome != WAIT_ABANDONED) return false;
   ++holds_;
   return true;

@@ -88,9 +88,13 @@ class ORegistry {
   bool SetBool(const OString& path, uint8_t value) const;
 
   int32_t GetBinary(const OString& path, ByteSpan buffer) const { return ReadValue(path, buffer); }
+  // A binary value of any size up to kMaxWholeBinaryValueBytes; nothing when it is absent or
+  // larger, which is logged as damaged.
+  std::optional<Bytes> GetWholeBinary(const OString& path) const;
   int32_t SetBinary(const OString& path, ByteView data) const;
 
-  // For the rare value whose meaning depends on its type.
+  // For the rare value whose meaning depends on its type. Nothing when it is absent or larger than
+  // kMaxTypedValueBytes, which is logged as damaged.
   std::optional<TypedValue> QueryTypedValue(const OString& path) const;
   std::optional<uint32_t> QueryValueSize(const OString& path) const;
   // -1 when the value is absent.
@@ -104,7 +108,10 @@ class ORegistry {
 
   bool Delete(const ValuePath& path, bool recursive) const;
   std::optional<OpenValue> OpenValuePath(const OString& path, bool create) const;
-  std::optional<Bytes> ReadBytes(const OString& path, size_t limit, DWORD* type = nullptr) const;
+  // Nothing when the value is absent or has more than `limit` bytes; in that case `damage`, when
+  // given, is logged as damaged data.
+  std::optional<Bytes> ReadBytes(const OString& path, size_t limit, DWORD* type = nullptr,
+                                 const char* damage = nullptr) const;
 
   OString base_path_;
   REGSAM view_flags_ = 0;

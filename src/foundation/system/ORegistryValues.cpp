@@ -1,6 +1,8 @@
 // The typed values of ORegistry.
 #include <cstring>
 
+#include "foundation/FoundationBounds.h"
+#include "foundation/diagnostics/DamagedData.h"
 #include "foundation/system/ORegistry.h"
 
 namespace kestrun {
@@ -8,8 +10,6 @@ namespace {
 
 constexpr int32_t kFailed = -1;
 constexpr size_t kScratchBytes = 8192;
-constexpr size_t kMaxStringBytes = 131070;
-constexpr size_t kMaxStringListBytes = 8192;
 
 template <PlainData T>
 std::optional<T> ReadExactly(const ORegistry& registry, const OString& path) {
@@ -40,8 +40,8 @@ std::optional<ORegistry::OpenValue> ORegistry::OpenValuePath(const OString& path
   return OpenValue{std::move(key), split->name};
 }
 
-// Nothing when the value is absent or has more than `limit` bytes.
-std::optional<Bytes> ORegistry::ReadBytes(const OString& path, size_t limit, DWORD* type) const {
+std::optional<Bytes> ORegistry::ReadBytes(const OString& path, size_t limit, DWORD* type,
+                                          const char* damage) const {
   const std::optional<OpenValue> value = OpenValuePath(path, /*create=*/false);
   if (!value) return std::nullopt;
   DWORD size = kScratchBytes;
@@ -51,7 +51,12 @@ std::optional<Bytes> ORegistry::ReadBytes(const OString& path, size_t limit, DWO
   };
   uint8_t scratch[kScratchBytes];
   const LSTATUS status = query(scratch);
-  if (size > limit) return std::nullopt;
+  if (size > limit) {
+    if (damage != nullptr && (status == ERROR_SUCCESS || status == ERROR_MORE_DATA)) {
+      ReportDamagedData(damage);
+    }
+    return std::nullopt;
+  }
   if (status == ERROR_SUCCESS) return Bytes(scratch, scratch + size);
   if (status != ERROR_MORE_DATA) return std::nullopt;
   Bytes bytes(size);
@@ -74,7 +79,8 @@ int32_t ORegistry::WriteValue(const OString& path, ByteView data, DWORD type) co
 }
 
 OString ORegistry::GetString(const OString& path, const OString& fallback) const {
-  const std::optional<Bytes> bytes = ReadBytes(path, kMaxStringBytes);
+  const std::optional<Bytes> bytes =
+      ReadBytes(path, kMaxStringBytes, nullptr, "A registry string is longer than 131,070 bytes");
   return bytes && !bytes->empty() ? OString(UnitsOf(*bytes)) : fallback;
 }
 
@@ -87,7 +93,8 @@ bool ORegistry::SetString(const OString& path, const OString& text) const {
 }
 
 std::optional<OStringArray> ORegistry::GetStringList(const OString& path) const {
-  const std::optional<Bytes> bytes = ReadBytes(path, kMaxStringListBytes);
+  const std::optional<Bytes> bytes =
+      ReadBytes(path, kMaxStringListBytes, nullptr, "A registry string list is longer than 8 KiB");
   if (!bytes || bytes->empty()) return std::nullopt;
   OStringArray texts;
   texts.FromMultiString(UnitsOf(*bytes));
@@ -138,9 +145,15 @@ int32_t ORegistry::SetBinary(const OString& path, ByteView data) const {
 
 std::optional<ORegistry::TypedValue> ORegistry::QueryTypedValue(const OString& path) const {
   DWORD type = REG_NONE;
-  std::optional<Bytes> bytes = ReadBytes(path, INT32_MAX, &type);
+  std::optional<Bytes> bytes =
+      ReadBytes(path, kMaxTypedValueBytes, &type, "A registry value read whole is over 4 MiB");
   if (!bytes) return std::nullopt;
   return TypedValue{type, std::move(*bytes)};
+}
+
+std::optional<Bytes> ORegistry::GetWholeBinary(const OString& path) const {
+  return ReadBytes(path, kMaxWholeBinaryValueBytes, nullptr,
+                   "A binary registry value read whole is over 1 MiB");
 }
 
 std::optional<uint32_t> ORegistry::QueryValueSize(const OString& path) const {

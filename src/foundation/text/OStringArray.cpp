@@ -1,5 +1,10 @@
 #include "foundation/text/OStringArray.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "foundation/text/TextFunctions.h"
+
 namespace kestrun {
 namespace {
 
@@ -64,13 +69,53 @@ OString OStringArray::Join(const OString& separator) const {
   return joined;
 }
 
-// An exchange sort, because OString::Compare is not the strict order that std::sort relies on.
+// OString::Compare is no strict order over every mix of strings (narrow bytes compare signed, wide
+// units unsigned), so the array is sorted by a key that orders exactly as it does, where the
+// strings allow one: narrow strings of one code page by their signed bytes and the terminating
+// NUL, or wide units where every narrow string is ASCII, whose bytes are its units. Registry names
+// are always of the second kind. Any other mix keeps the exchange sort that the order is defined
+// by.
 void OStringArray::Sort() {
-  for (auto first = begin(); first != end(); ++first) {
-    for (auto later = first + 1; later != end(); ++later) {
-      if (first->Compare(*later) > 0) std::iter_swap(first, later);
+  if (GetSize() < 2) return;
+  const auto is_ascii = [](const OString& text) { return IsAscii(text.Narrow()); };
+  const uint32_t code_page = GetAt(0).GetCodePage();
+  const bool narrow = std::none_of(begin(), end(), [&](const OString& text) {
+    return text.NeedsWideForm() || text.GetCodePage() != code_page;
+  });
+  const bool wide = std::all_of(
+      begin(), end(), [&](const OString& text) { return text.NeedsWideForm() || is_ascii(text); });
+  if (narrow) {
+    SortByKey([](const OString& text) {
+      std::string key(text.Narrow());
+      key.push_back('\0');
+      for (char& c : key) c = static_cast<char>(static_cast<int8_t>(c) + 0x80);
+      return key;
+    });
+  } else if (wide) {
+    SortByKey([](const OString& text) {
+      if (text.NeedsWideForm()) return WideString(text.Wide());
+      const std::string_view bytes = text.Narrow();
+      return WideString(bytes.begin(), bytes.end());
+    });
+  } else {
+    for (auto first = begin(); first != end(); ++first) {
+      for (auto later = first + 1; later != end(); ++later) {
+        if (first->Compare(*later) > 0) std::iter_swap(first, later);
+      }
     }
   }
+}
+
+template <typename MakeKey>
+void OStringArray::SortByKey(MakeKey make_key) {
+  using Key = decltype(make_key(GetAt(0)));
+  std::vector<std::pair<Key, OString>> keyed;
+  keyed.reserve(GetSize());
+  for (OString& text : *this) keyed.emplace_back(make_key(text), std::move(text));
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& left, const auto& right) { return left.first < right.first; });
+  auto target = begin();
+  for (auto& [key, text] : keyed) *target++ = std::move(text);
 }
 
 bool OStringArray::Contains(const OString& text, LetterCase letter_case) const {

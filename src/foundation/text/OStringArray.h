@@ -20,7 +20,7 @@ class OStringArray : public OTypedArray<OString> {
   [[nodiscard]] static OStringArray SplitAny(const OString& text, std::string_view set);
   OString Join(const OString& separator) const;
 
-  // Ascending by OString::Compare.
+  // Ascending by OString::Compare, in n log n for the strings that the registry gives.
   void Sort();
 
   bool Contains(const OString& text, LetterCase letter_case = LetterCase::Match) const;
@@ -36,6 +36,10 @@ class OStringArray : public OTypedArray<OString> {
   void FromMultiString(WideView list);
   Bytes ToBytes() const;
   void FromBytes(ByteView list);
+
+ private:
+  template <typename MakeKey>
+  void SortByKey(MakeKey make_key);
 };
 
 }  // namespace kestrun

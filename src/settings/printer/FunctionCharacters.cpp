@@ -3,15 +3,14 @@
 #include <iterator>
 #include <optional>
 
+#include "foundation/diagnostics/DamagedData.h"
 #include "foundation/system/OFile.h"
 #include "foundation/text/CharacterSets.h"
 #include "foundation/text/HexDigits.h"
+#include "settings/printer/PrinterSettingsBounds.h"
 
 namespace kestrun {
 namespace {
-
-// Ends a chain of files that include one another.
-constexpr int kMaxInclusions = 16;
 
 // By code.
 constexpr std::string_view kControlNames[] = {
@@ -115,13 +114,23 @@ class Expander {
   std::string output_;
 };
 
-// Empty when the file cannot be read in full.
+// Empty when the file cannot be read in full. A pipe or a device might never end, so only a file
+// on a disk is read.
 Bytes ReadIncludedFile(OString name) {
   OFile file(name.Trim().TrimQuotes(), OFile::ReadAccess);
-  const uint32_t size = file.GetSize();
-  if (size == INVALID_FILE_SIZE) return {};
-  Bytes contents(size);
-  if (file.Read(contents) != size) return {};
+  if (!file.IsOpen()) return {};
+  if (!file.IsOrdinaryFile()) {
+    ReportDamagedData("An included file is no ordinary file on a disk");
+    return {};
+  }
+  const std::optional<uint64_t> size = file.GetLargeSize();
+  if (!size) return {};
+  if (*size > kMaxIncludedFileBytes) {
+    ReportDamagedData("An included file is larger than 16 MiB");
+    return {};
+  }
+  Bytes contents(*size);
+  if (file.Read(contents) != *size) return {};
   return contents;
 }
 
@@ -133,7 +142,10 @@ std::string ExpandFunctionCharacters(std::string_view text, char function_charac
   Bytes included;
   text = TextOf(text);
   for (int depth = 0; text.starts_with({inclusion, sizeof inclusion}); ++depth) {
-    if (depth == kMaxInclusions) return {};
+    if (depth == kMaxInclusions) {
+      ReportDamagedData("Included files include one another more than 16 deep");
+      return {};
+    }
     included = ReadIncludedFile(text.substr(sizeof inclusion));
     text = TextOf(AsText(included));
   }

@@ -21,8 +21,14 @@ class PrinterRegistry : public ORegistry {
   RegistryKey OpenKey(const OString& key_path, bool create) const override;
 
   // Held by every process around reads and writes that belong together; no operation here takes
-  // it. Enter your own critical section first.
+  // it. Enter your own critical section first. Copies share their patience: once a wait of one
+  // has timed out, none of them waits again (a PDEV's registries share theirs), and the work that
+  // needs the lock is skipped while another program holds it.
   OMutex& GetMutex() const { return mutex_; }
+  // Makes this object and its later copies share the patience of `other`'s mutex.
+  void ShareMutexPatienceWith(const PrinterRegistry& other) {
+    mutex_.SharePatienceWith(other.mutex_);
+  }
 
  private:
   static constexpr uint32_t kMutexTimeoutMs = 30000;
@@ -38,7 +44,11 @@ class PrinterRegistry : public ORegistry {
   OString server_name_;
   OString maker_code_;
   bool remote_ = false;
-  mutable OMutex mutex_{"Global\\Kestrun:PrinterRegistry", kMutexTimeoutMs};
+  mutable OMutex mutex_{
+      "Global\\Kestrun:PrinterRegistry", kMutexTimeoutMs,
+      std::make_shared<MutexPatience>(
+          "Another program held the printers' registry lock for 30 s; what needs the lock is "
+          "skipped while it stays held")};
 };
 
 }  // namespace kestrun

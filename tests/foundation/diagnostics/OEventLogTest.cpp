@@ -6,6 +6,7 @@
 
 #include "foundation/containers/ByteReader.h"
 #include "foundation/system/OMutex.h"
+#include "standin/kernel/Controls.h"
 #include "tests/foundation/support/Printers.h"
 #include "tests/standin/support/StandInTest.h"
 
@@ -110,6 +111,25 @@ TEST_F(OEventLogTest, TheFileIsNotTouchedWhileAnotherWriterHoldsItsMutex) {
   EXPECT_FALSE(standin::FileContents(kFile));
   EXPECT_EQ(standin::DebuggerOutput(),
             u"OEventLog::WriteEventToFile Unable to open C:\\KestrunLogs\\EventLog.txt\n");
+}
+
+TEST_F(OEventLogTest, ALogWaitsOnceForAFileMutexThatAnotherProgramHolds) {
+  SetMask(0x04000000);
+  standin::LimitWaits(1);
+  OEventLog log = MakeLog();
+  {
+    OMutex mutex("Kestrun File Log Mutex for My Log", 0);
+    const OAutoLock held(mutex);
+    std::thread([&] {
+      for (const char* text : {"one", "two", "three"}) {
+        EXPECT_TRUE(log.WriteEvent(EventType::Warning, text, 0, LogLevel::FromType));
+      }
+    }).join();
+  }
+  EXPECT_EQ(standin::TimedOutWaitCount(), 1);
+  EXPECT_FALSE(standin::FileContents(kFile));
+  EXPECT_TRUE(log.WriteEvent(EventType::Warning, "four", 0, LogLevel::FromType));
+  EXPECT_THAT(standin::FileContents(kFile).value_or(""), ::testing::EndsWith("four\r\n"));
 }
 
 TEST_F(OEventLogTest, TracesAndReportsAreCopiedToTheDebuggerOnRequest) {

@@ -53,6 +53,19 @@ TEST_F(DataSets, ReadsTheLinesOfASection) {
   EXPECT_EQ(data.GetValue("A=b"), "c");
 }
 
+// Each line used to copy the whole value: 200,000 of them took seconds; now they take as long as
+// reading them.
+TEST_F(DataSets, ManyAppendLinesForOneKeyAreJoinedInOrder) {
+  constexpr int kLines = 200000;
+  std::string text = "[S]\nK=first\n";
+  std::string expected = "first";
+  for (int n = 0; n < kLines; ++n) {
+    text += "K+=" + std::to_string(n % 10) + "\n";
+    expected += "," + std::to_string(n % 10);
+  }
+  EXPECT_TRUE(Open(text).GetValue("K") == expected.c_str());
+}
+
 TEST_F(DataSets, ReadsUtf8OnlyBehindItsSignature) {
   ODataSet data = Open("\xEF\xBB\xBF[\xE5\x80\x89]\nK=\xC3\xA9\nK+=\xE5\xBA\xAB");
   data.SetSectionPath(TEXT("\u5009"));

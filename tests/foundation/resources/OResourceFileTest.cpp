@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "foundation/FoundationBounds.h"
+#include "foundation/diagnostics/DamagedData.h"
 #include "foundation/resources/OResourceCache.h"
 #include "tests/foundation/support/ZipBuilder.h"
 #include "tests/standin/support/StandInTest.h"
@@ -166,6 +168,84 @@ TEST_F(ResourceArchives, OnlyANewProcessCacheReadsAnArchiveAgain) {
   EXPECT_EQ(read_through_cache("new"), "new");
   DestroyResourceCache();
   EXPECT_EQ(OResourceCache::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace kestrun
+
+namespace kestrun {
+namespace {
+
+class ArchiveBounds : public ResourceArchives {
+ protected:
+  ArchiveBounds() : scope_(&log_) {}
+
+  OEventLog log_{"Archives", "Mask"};
+  DamagedDataLogScope scope_;
+};
+
+TEST_F(ArchiveBounds, AnEntryIsInflatedUpToItsBoundAndNoFurther) {
+  const std::string largest(kMaxArchiveEntryBytes, 'z');
+  EXPECT_EQ(ReadFrom(ZipBuilder().Add("e", largest).Build(), "e"), largest);
+  EXPECT_TRUE(standin::LoggedErrors().empty());
+
+  const std::string archive = ZipBuilder().Add("e", largest + 'z').Add("next", "n").Build();
+  EXPECT_EQ(ReadFrom(archive, "e"), std::nullopt);
+  EXPECT_EQ(ReadFrom(archive, "next"), "n");
+  EXPECT_EQ(standin::LoggedErrors(),
+            std::vector<std::string>{"A model archive entry claims more than 4 MiB"});
+}
+
+TEST_F(ArchiveBounds, AClaimPastTheDeflateRatioIsRefusedAndLogged) {
+  const std::string ten = ZipBuilder::Deflate("aaaaaaaaaa");
+  const ZipBuilder::Entry entry{"e", ZipBuilder::kDeflated, ten,
+                                static_cast<uint32_t>(ten.size() * kMaxDeflateRatio + 1)};
+  EXPECT_EQ(ReadFrom(ZipBuilder().AddRaw(entry).Build(), "e"), std::nullopt);
+  EXPECT_EQ(standin::LoggedErrors(),
+            std::vector<std::string>{
+                "A model archive entry claims more than 1032 times its compressed size"});
+}
+
+// The directory is read from where the end record says to the end of the file: pointing it at the
+// start of a file just over the bound takes in too much.
+TEST_F(ArchiveBounds, ACentralDirectoryPastItsBoundIsRefusedAndLogged) {
+  const std::string sound = ZipBuilder()
+                                .AddStored("pad", std::string(kMaxArchiveDirectoryBytes, 'f'))
+                                .AddStored("e", "text")
+                                .Build();
+  std::string damaged = sound;
+  const size_t directory_offset = damaged.size() - 22 + 16;
+  damaged.replace(directory_offset, 4, 4, '\0');
+  EXPECT_EQ(ReadFrom(damaged, "e"), std::nullopt);
+  EXPECT_EQ(standin::LoggedErrors(),
+            std::vector<std::string>{"A model archive's central directory is larger than 16 MiB"});
+  EXPECT_EQ(ReadFrom(sound, "e"), "text");
+}
+
+TEST_F(ArchiveBounds, TheProcessKeepsNoMoreInflatedThanItsBound) {
+  constexpr uint64_t kFitting = kMaxInflatedArchiveBytes / kMaxArchiveEntryBytes;
+  const std::string entry(kMaxArchiveEntryBytes, 'z');
+  ZipBuilder builder;
+  for (uint64_t i = 0; i <= kFitting; ++i) builder.Add("e" + std::to_string(i), entry);
+  standin::PutFile(u"C:\\big.ddz", builder.Build());
+  standin::PutFile(u"C:\\small.ddz", ZipBuilder().Add("s", "small").Build());
+
+  auto big = std::make_unique<OResourceFile>(OStringArray{"C:\\big.ddz"});
+  for (uint64_t i = 0; i < kFitting; ++i) {
+    EXPECT_TRUE(big->GetResourceData(OString("e" + std::to_string(i)))) << i;
+  }
+  EXPECT_FALSE(big->GetResourceData(OString("e" + std::to_string(kFitting))));
+  OResourceFile small(OStringArray{"C:\\small.ddz"});
+  EXPECT_FALSE(small.GetResourceData("s"));
+  EXPECT_EQ(standin::LoggedErrors(),
+            std::vector<std::string>{
+                "The model archives hold more than 64 MiB inflated; an entry is left out"});
+  EXPECT_TRUE(big->GetResourceData("e0"));
+
+  // What an archive held is given back with it.
+  big.reset();
+  OResourceFile again(OStringArray{"C:\\small.ddz"});
+  EXPECT_EQ(Read(again, "s"), "small");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <thread>
 
+#include "foundation/diagnostics/DamagedData.h"
 #include "foundation/system/OCriticalSection.h"
 #include "foundation/system/OMutex.h"
+#include "standin/kernel/Controls.h"
 #include "tests/standin/support/StandInTest.h"
 
 namespace kestrun {
@@ -73,6 +75,36 @@ TEST_F(Locks, AGuardOverAHeldLockLeavesItAlone) {
   const OAutoLock outer(section);
   EXPECT_TRUE(OAutoLock(section, /*already_held=*/true).IsLocked());
   EXPECT_EQ(standin::HeldLockCount(), 1);
+}
+
+}  // namespace
+}  // namespace kestrun
+
+namespace kestrun {
+namespace {
+
+TEST_F(Locks, AfterATimeOutCopiesOnlyTryAndTheFirstTimeOutIsLogged) {
+  OEventLog log("Locks", "Mask");
+  OMutex patient("Global\\Test", 5, std::make_shared<MutexPatience>("The test lock was held"));
+  OMutex copy = patient;
+  OMutex stranger("Global\\Test", 5);
+  {
+    OMutex holder("Global\\Test", 5);
+    const OAutoLock held(holder);
+    std::thread([&] {
+      const DamagedDataLogScope scope(&log);
+      EXPECT_FALSE(patient.Lock());
+      EXPECT_FALSE(copy.Lock());
+      EXPECT_FALSE(OMutex(copy).Lock());
+      EXPECT_EQ(standin::TimedOutWaitCount(), 1);
+      EXPECT_FALSE(stranger.Lock());
+      EXPECT_EQ(standin::TimedOutWaitCount(), 2);
+    }).join();
+  }
+  EXPECT_TRUE(copy.HasRunOutOfPatience());
+  EXPECT_EQ(standin::LoggedErrors(), std::vector<std::string>{"The test lock was held"});
+  // Once the other holder has gone, trying is enough.
+  EXPECT_TRUE(OAutoLock(copy).IsLocked());
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "foundation/FoundationBounds.h"
+#include "foundation/diagnostics/DamagedData.h"
+
 #include "tests/foundation/support/Printers.h"
 #include "tests/standin/support/StandInTest.h"
 
@@ -137,6 +142,39 @@ TEST_F(ORegistryTest, ListsAreReadUpToTheirLimit) {
   EXPECT_TRUE(registry_.GetStringList("List"));
   Store(u"List", RegistryValue::StringList({std::u16string(4095, u'x')}));
   EXPECT_FALSE(registry_.GetStringList("List"));
+}
+
+TEST_F(ORegistryTest, ValuesReadWholeStopAtTheirBoundsAndTheRefusalIsLogged) {
+  OEventLog log("Registry", "Mask");
+  const DamagedDataLogScope scope(&log);
+  struct Reader {
+    size_t bound;
+    std::function<bool(const ORegistry&)> reads;
+    const char* logged;
+  };
+  const Reader readers[] = {
+      {kMaxStringBytes, [](const ORegistry& r) { return !r.GetString("V").IsEmpty(); },
+       "A registry string is longer than 131,070 bytes"},
+      {kMaxStringListBytes, [](const ORegistry& r) { return r.GetStringList("V").has_value(); },
+       "A registry string list is longer than 8 KiB"},
+      {kMaxTypedValueBytes, [](const ORegistry& r) { return r.QueryTypedValue("V").has_value(); },
+       "A registry value read whole is over 4 MiB"},
+      {kMaxWholeBinaryValueBytes,
+       [](const ORegistry& r) { return r.GetWholeBinary("V").has_value(); },
+       "A binary registry value read whole is over 1 MiB"},
+  };
+  for (const Reader& reader : readers) {
+    const size_t logged = standin::LoggedErrors().size();
+    Store(u"V", {REG_BINARY, std::vector<uint8_t>(reader.bound, 'x')});
+    EXPECT_TRUE(reader.reads(registry_)) << reader.logged;
+    EXPECT_EQ(standin::LoggedErrors().size(), logged) << reader.logged;
+    Store(u"V", {REG_BINARY, std::vector<uint8_t>(reader.bound + 1, 'x')});
+    EXPECT_FALSE(reader.reads(registry_)) << reader.logged;
+    ASSERT_EQ(standin::LoggedErrors().size(), logged + 1) << reader.logged;
+    EXPECT_EQ(standin::LoggedErrors().back(), reader.logged);
+    Store(u"V", {REG_BINARY, {'a', 0, 0, 0}});
+    EXPECT_TRUE(reader.reads(registry_)) << reader.logged;
+  }
 }
 
 TEST_F(ORegistryTest, AKeyThatMayNotBeWrittenIsStillRead) {

@@ -25,6 +25,48 @@ TEST(OStringArray, JoinsAndSorts) {
   EXPECT_EQ(OStringArray().Join(","), "");
 }
 
+// Sorting by key must give what the exchange sort over OString::Compare gives, which is worked
+// out here pair by pair on small arrays and by the units' order on a large one.
+TEST(OStringArray, SortsAsCompareOrdersWhateverTheFormsOfItsTexts) {
+  const OString wide_e(WideString(u"\u00E9"));
+  const OString wide_a(WideString(u"a"));
+  const struct {
+    OStringArray texts;
+    std::u16string_view sorted;
+  } cases[] = {
+      {{"b", "a", "B"}, u"B a b"},
+      // Narrow bytes compare signed, the end of a text as a NUL.
+      {{"a\xE9", "a", "ab", "\x80"}, u"\u20AC a\u00E9 a ab"},
+      {{wide_e, "b", wide_a, "A"}, u"A a b \u00E9"},
+      {{OString(WideString(u"\u4E00")), wide_e, "z"}, u"z \u00E9 \u4E00"},
+  };
+  for (const auto& [texts, sorted] : cases) {
+    OStringArray copy = texts;
+    copy.Sort();
+    EXPECT_TRUE(copy.Join(" ").Wide() == sorted) << texts.GetSize();
+  }
+}
+
+TEST(OStringArray, SortsManyRegistryNamesByTheirUnits) {
+  std::vector<WideString> names;
+  for (uint32_t n = 0; n < 30000; ++n) {
+    const uint32_t mixed = n * 2654435761U;
+    WideString name = u"Font ";
+    name += static_cast<WCHAR>(u'A' + mixed % 26);
+    name += static_cast<WCHAR>(mixed % 3 == 0 ? 0x00E9 : u'a' + (mixed >> 8) % 26);
+    name += static_cast<WCHAR>(u'0' + (mixed >> 16) % 10);
+    names.push_back(name);
+  }
+  OStringArray texts;
+  for (const WideString& name : names) texts.Add(OString(name));
+  texts.Sort();
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(texts.GetSize(), static_cast<int>(names.size()));
+  for (size_t i = 0; i < names.size(); ++i) {
+    ASSERT_TRUE(texts[static_cast<int>(i)].Wide() == names[i]) << i;
+  }
+}
+
 TEST(OStringArray, FollowsAnotherArrayInItsOwnOrder) {
   const OStringArray other = {"n", "z", "Y", "N"};
   OStringArray texts = {"x", "y", "z"};

@@ -1,5 +1,10 @@
 #include "settings/printer/FunctionCharacters.h"
 
+#include <sys/stat.h>
+
+#include "foundation/diagnostics/DamagedData.h"
+#include "settings/printer/PrinterSettingsBounds.h"
+#include "standin/kernel/Controls.h"
 #include "tests/standin/support/StandInTest.h"
 
 namespace kestrun {
@@ -70,6 +75,47 @@ TEST_F(CommandText, IncludesFiles) {
   });
   standin::FailAlways("ReadFile");
   Expect({{"^?C:\\my setup.txt", ""}});
+}
+
+// Each inclusion at its bound is read; one past it is refused and logged, and the text after it
+// is expanded as before.
+TEST_F(CommandText, InclusionsStopAtTheirBoundsAndTheRefusalIsLogged) {
+  OEventLog log("Command text", "Mask");
+  const DamagedDataLogScope scope(&log);
+  const std::string largest(kMaxIncludedFileBytes, 'x');
+  standin::PutFile(u"C:\\largest.txt", largest);
+  standin::PutFile(u"C:\\larger.txt", largest + 'x');
+  // A chain one longer than the bound: each file includes the next, and the last one is text.
+  const auto link = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+  for (int n = 1; n <= kMaxInclusions + 1; ++n) {
+    const std::string name = "C:\\chain\\" + link(n);
+    standin::PutFile(std::u16string(name.begin(), name.end()),
+                     n > kMaxInclusions ? "end" : "^?C:\\chain\\" + link(n + 1));
+  }
+  standin::PutFile(u"C:\\folder\\keep", "");
+  ASSERT_EQ(mkfifo(standin::HostPath(u"C:\\pipe").c_str(), 0600), 0);
+
+  const struct {
+    const char* text;
+    std::string expanded;
+    const char* logged;
+  } cases[] = {
+      {"^?C:\\largest.txt", largest, nullptr},
+      {"^?C:\\larger.txt", "", "An included file is larger than 16 MiB"},
+      {"^?C:\\chain\\02", "end", nullptr},
+      {"^?C:\\chain\\01", "", "Included files include one another more than 16 deep"},
+      {"^?C:\\pipe", "", "An included file is no ordinary file on a disk"},
+      {"^?C:\\folder", "", nullptr},
+  };
+  for (const auto& [text, expanded, logged] : cases) {
+    const size_t errors = standin::LoggedErrors().size();
+    EXPECT_TRUE(ExpandFunctionCharacters(text, '^', 0) == expanded) << text;
+    ASSERT_EQ(standin::LoggedErrors().size(), errors + (logged ? 1 : 0)) << text;
+    if (logged) {
+      EXPECT_EQ(standin::LoggedErrors().back(), logged);
+    }
+  }
+  Expect({{"^Bn", "\2n"}});
 }
 
 }  // namespace

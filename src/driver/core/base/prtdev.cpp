@@ -51,6 +51,8 @@ void prtdev::Attach(DriverLayer_Windows& pdev, HANDLE printer) {
 }
 
 void prtdev::Enable() {
+  // One wait that times out is all that a program holding the lock costs the PDEV.
+  printer_settings_.ShareMutexPatienceWith(model_.GetPrinterRegistry());
   printer_settings_.SetPrinter(model_.GetPrinterName());
   driver_settings_.SetPrinter(printer_settings_);
   ReadDevmode();

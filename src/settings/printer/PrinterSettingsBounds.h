@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+// Bounds on numbers from outside the driver that the printer settings read. Past a bound the data
+// counts as damaged: it is refused, logged once, and the job goes on without it.
+namespace kestrun {
+
+// Files that include one another: a chain of two or three is what anyone writes; this ends a file
+// that includes itself.
+inline constexpr int kMaxInclusions = 16;
+
+// An included file is read whole: printer commands, a stored graphic or a font download stay well
+// under 4 MiB; this is what one inclusion may cost in memory.
+inline constexpr uint64_t kMaxIncludedFileBytes = 16 * 1024 * 1024;
+
+}  // namespace kestrun
