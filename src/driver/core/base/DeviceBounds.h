@@ -20,4 +20,7 @@ inline constexpr uint32_t kMostTimingTestMillisecondsPerJob = 30000;
 // second.
 inline constexpr size_t kMostCacheRecords = size_t{UINT16_MAX} + 1;
 
+// A stored serial number's file holds one number as text; the rest of a longer file is not read.
+inline constexpr size_t kMostSerialNumberFileBytes = 1024;
+
 }  // namespace kestrun

@@ -178,9 +178,11 @@ void CacheEngineBase::DeleteRecord(prtstream& stream, const std::shared_ptr<Cach
 }
 
 void CacheEngineBase::DeleteRecords(prtstream& stream, const Table& records) {
+  // Saved records may name any number of modules.
+  std::unordered_set<uint32_t> to_clean(locations_to_clean_.begin(), locations_to_clean_.end());
   for (const auto& record : records) {
     WriteDelete(stream, *record);
-    AddLocationToClean(record->location);
+    if (to_clean.insert(record->location).second) locations_to_clean_.push_back(record->location);
   }
   Forget(records);
 }
