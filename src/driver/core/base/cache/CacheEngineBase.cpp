@@ -17,6 +17,11 @@ constexpr int32_t kUsedByPage = -1;
 constexpr int32_t kUsedByJob = -2;
 constexpr int32_t kEveryUse = -3;
 
+// The table's order, for a record of that age.
+auto Rank(const CacheRecord& record, int32_t age) {
+  return std::tuple(!record.keep, !record.locked, age, record.GetKind(), record.id);
+}
+
 }  // namespace
 
 void CacheEngineBase::ApplyModel(const PrinterModel& /*model*/) {
@@ -177,11 +182,8 @@ CacheEngineBase::Table CacheEngineBase::RebuildTable() const {
 }
 
 CacheEngineBase::Table CacheEngineBase::SortTable(Table table) {
-  const auto rank = [](const CacheRecord& record) {
-    return std::tuple(!record.keep, !record.locked, record.age, record.GetKind(), record.id);
-  };
-  std::stable_sort(table.begin(), table.end(), [rank](const auto& left, const auto& right) {
-    return rank(*left) < rank(*right);
+  std::stable_sort(table.begin(), table.end(), [](const auto& left, const auto& right) {
+    return Rank(*left, left->age) < Rank(*right, right->age);
   });
   return table;
 }
@@ -228,17 +230,25 @@ void CacheEngineBase::MakeRoomFor(prtstream& stream, const CacheRecord& newcomer
   if (!evicted.empty()) CleanLocations(stream);
 }
 
+// Each record ages by itself, so only those that go need the table's order, which is that of the
+// ages that they had before.
 void CacheEngineBase::AgeRecords(prtstream& stream, int32_t threshold) {
   const ImageFields images = threshold != kEveryUse ? FindImageFields() : ImageFields();
-  Table deleted;
-  for (const std::shared_ptr<CacheRecord>& record : SortTable(RebuildTable())) {
+  std::vector<std::pair<int32_t, std::shared_ptr<CacheRecord>>> idle;  // with the age before
+  for (const std::shared_ptr<CacheRecord>& record : RebuildTable()) {
     if (record->age < threshold) continue;
     // The front of a card is still unwritten when its back is prepared.
     if (images.contains(record.get())) continue;
+    const int32_t age = record->age;
     record->age = std::max(record->age, 0) + 1;
     if (record->use != CacheRecord::kTemporary || record->locked) continue;
-    deleted.push_back(record);
+    idle.emplace_back(age, record);
   }
+  std::stable_sort(idle.begin(), idle.end(), [](const auto& left, const auto& right) {
+    return Rank(*left.second, left.first) < Rank(*right.second, right.first);
+  });
+  Table deleted;
+  for (auto& [age, record] : idle) deleted.push_back(std::move(record));
   DeleteRecords(stream, deleted);
   if (!deleted.empty()) CleanLocations(stream);
 }

@@ -159,6 +159,15 @@ TEST_F(Cache, WithoutCachingDeletesEachObjectOnceItIsIdle) {
   EXPECT_EQ(TakeLog(), "-f-1D packD ");
 }
 
+TEST_F(Cache, DeletesIdleObjectsInTheOrderOfTheirAgesBeforeAging) {
+  StartJob({});
+  DrawImage(1, 10, /*page_image_id=*/-1);  // in use by its page
+  DrawImage(2, 10, /*page_image_id=*/5);   // in use by the job, so older than the first
+  EXPECT_EQ(TakeLog(), "+g0D +g1D ");
+  Device().EndDoc();
+  EXPECT_EQ(TakeLog(), "-g1D -g0D packD ");
+}
+
 TEST_F(Cache, KeepsTheFirstPagesObjectsToTheEndOfTheJobAcrossAReset) {
   StartJob(JobFlag::StaticFields);
   DrawImage(1).Keep();
