@@ -241,6 +241,17 @@ TEST_F(PrinterFontText, TheApplicationsContextPrintsASubstitutionAtItsScaleAsThe
   EXPECT_LE(std::abs(row(records[1]) - row(records[0])), 1);
 }
 
+TEST_F(PrinterFontText, ADeviceContextNamedInTextIsIgnored) {
+  Model();
+  StoreSubstitution("Arial", kScalableFont);
+  UseFont(kBitmapFont, 20);
+  Print(u" \u007F0000BE4D4141414141414141");  // a value for escape 19902
+  UseFont(u"Arial", kTwentyPoints);
+  Print(u"A");
+  EXPECT_EQ(CountInk(), 0);
+  EXPECT_EQ(Printed(), Lines{"1911S0005020050P020P020A"});
+}
+
 TEST_F(PrinterFontText, ADownloadedFontServesItsScreenFontAndItsOwnName) {
   Model();
   StoredDownloadedFont stored;

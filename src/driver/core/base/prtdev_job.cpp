@@ -45,6 +45,7 @@ void prtdev::ResetDocumentState() {
   application.copies_unlimited = false;
   application.count_unlimited = false;
   application.page_image_id = 0;
+  application.timing_test_milliseconds = 0;
 
   job_.pending_text = {};
   for (PageSide& side : job_.sides) side.surface_kinds_used.clear();

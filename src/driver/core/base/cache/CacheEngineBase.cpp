@@ -17,6 +17,11 @@ constexpr int32_t kUsedByPage = -1;
 constexpr int32_t kUsedByJob = -2;
 constexpr int32_t kEveryUse = -3;
 
+// The table's order, for a record of that age.
+auto Rank(const CacheRecord& record, int32_t age) {
+  return std::tuple(!record.keep, !record.locked, age, record.GetKind(), record.id);
+}
+
 }  // namespace
 
 void CacheEngineBase::ApplyModel(const PrinterModel& /*model*/) {
@@ -177,56 +182,84 @@ CacheEngineBase::Table CacheEngineBase::RebuildTable() const {
 }
 
 CacheEngineBase::Table CacheEngineBase::SortTable(Table table) {
-  const auto rank = [](const CacheRecord& record) {
-    return std::tuple(!record.keep, !record.locked, record.age, record.GetKind(), record.id);
-  };
-  std::stable_sort(table.begin(), table.end(), [rank](const auto& left, const auto& right) {
-    return rank(*left) < rank(*right);
+  std::stable_sort(table.begin(), table.end(), [](const auto& left, const auto& right) {
+    return Rank(*left, left->age) < Rank(*right, right->age);
   });
   return table;
 }
 
+// Evicting a record leaves the others in their order, so one sorted table serves every eviction:
+// each takes the idle record nearest its end that has not yet gone.
 void CacheEngineBase::MakeRoomFor(prtstream& stream, const CacheRecord& newcomer) {
-  bool evicted = false;
-  while (GetList(newcomer).FindFreeId() == CacheRecord::kNoId &&
-         EvictOne(stream, newcomer.GetKind())) {
-    evicted = true;
+  Table table = SortTable(RebuildTable());
+  const ImageFields images = FindImageFields();
+  Table evicted;
+  // What a search passes over cannot be evicted by the next search of its kind either.
+  auto next_of_kind = table.rbegin();
+  auto next_of_any = table.rbegin();
+  const auto evict = [&](std::optional<CacheKind> kind) -> const CacheRecord* {
+    auto& candidate = kind ? next_of_kind : next_of_any;
+    for (; candidate != table.rend(); ++candidate) {
+      const std::shared_ptr<CacheRecord>& record = *candidate;
+      if (!record || record->locked || record->age < 0 || (kind && record->GetKind() != *kind))
+        continue;
+      evicted.push_back(std::exchange(*candidate, nullptr));
+      return evicted.back().get();
+    }
+    return nullptr;
+  };
+
+  prtcache& list = GetList(newcomer);
+  if (list.FindFreeId() == CacheRecord::kNoId) {
+    // All ids are taken, so the only one that an eviction can free is that of its record, and only
+    // when nothing else holds it. A record that a field still prints keeps its id reserved.
+    std::unordered_map<int32_t, size_t> holders = list.CountIdHolders();
+    while (const CacheRecord* victim = evict(newcomer.GetKind())) {
+      if (images.contains(victim)) continue;
+      if (--holders[victim->id] == 0 && list.IsInIdRange(victim->id)) break;
+    }
   }
-  while (GetUsedSize() + newcomer.size > budget_ && EvictOne(stream, std::nullopt)) evicted = true;
-  if (evicted) CleanLocations(stream);
+  uint64_t used = GetUsedSize();
+  for (const auto& record : evicted) used -= record->size;
+  while (used + newcomer.size > budget_) {
+    const CacheRecord* victim = evict(std::nullopt);
+    if (!victim) break;
+    used -= victim->size;
+  }
+  DeleteRecords(stream, evicted);
+  if (!evicted.empty()) CleanLocations(stream);
 }
 
-bool CacheEngineBase::EvictOne(prtstream& stream, std::optional<CacheKind> kind) {
-  const Table table = SortTable(RebuildTable());
-  const auto victim = std::find_if(table.rbegin(), table.rend(), [kind](const auto& record) {
-    return !record->locked && record->age >= 0 && (!kind || record->GetKind() == *kind);
-  });
-  if (victim == table.rend()) return false;
-  DeleteRecord(stream, *victim, /*clean_now=*/false);
-  return true;
-}
-
+// Each record ages by itself, so only those that go need the table's order, which is that of the
+// ages that they had before.
 void CacheEngineBase::AgeRecords(prtstream& stream, int32_t threshold) {
-  bool deleted = false;
-  for (const std::shared_ptr<CacheRecord>& record : SortTable(RebuildTable())) {
+  const ImageFields images = threshold != kEveryUse ? FindImageFields() : ImageFields();
+  std::vector<std::pair<int32_t, std::shared_ptr<CacheRecord>>> idle;  // with the age before
+  for (const std::shared_ptr<CacheRecord>& record : RebuildTable()) {
     if (record->age < threshold) continue;
     // The front of a card is still unwritten when its back is prepared.
-    if (threshold != kEveryUse && !FindImageFields(*record).empty()) continue;
+    if (images.contains(record.get())) continue;
+    const int32_t age = record->age;
     record->age = std::max(record->age, 0) + 1;
     if (record->use != CacheRecord::kTemporary || record->locked) continue;
-    DeleteRecord(stream, record, /*clean_now=*/false);
-    deleted = true;
+    idle.emplace_back(age, record);
   }
-  if (deleted) CleanLocations(stream);
+  std::stable_sort(idle.begin(), idle.end(), [](const auto& left, const auto& right) {
+    return Rank(*left.second, left.first) < Rank(*right.second, right.first);
+  });
+  Table deleted;
+  for (auto& [age, record] : idle) deleted.push_back(std::move(record));
+  DeleteRecords(stream, deleted);
+  if (!deleted.empty()) CleanLocations(stream);
 }
 
-std::vector<prtfield_image*> CacheEngineBase::FindImageFields(const CacheRecord& record) const {
-  std::vector<prtfield_image*> images;
+CacheEngineBase::ImageFields CacheEngineBase::FindImageFields() const {
+  ImageFields images;
   for (const CardSide side : {CardSide::Front, CardSide::Back}) {
     for (const auto& field : device_->GetFieldList(side).GetFields()) {
       if (!field->IsImage()) continue;
       auto& image = static_cast<prtfield_image&>(*field);
-      if (image.GetCacheRecord().get() == &record) images.push_back(&image);
+      if (image.GetCacheRecord()) images[image.GetCacheRecord().get()].push_back(&image);
     }
   }
   return images;

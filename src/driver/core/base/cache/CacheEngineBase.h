@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "driver/core/base/cache/prtcache.h"
@@ -134,8 +135,9 @@ class CacheEngineBase {
   bool IsStoringFormat() const;
   prtcache& GetList(const CacheRecord& record);
   uint64_t GetUsedSize() const { return formats_.GetTotalSize() + graphics_.GetTotalSize(); }
-  // The fields of the page that print the record.
-  std::vector<prtfield_image*> FindImageFields(const CacheRecord& record) const;
+  // The image fields of the pages being drawn, by the record that each prints.
+  using ImageFields = std::unordered_map<const CacheRecord*, std::vector<prtfield_image*>>;
+  ImageFields FindImageFields() const;
 
   void CaptureFormat(prtstream& stream, CacheRecord_Format& record);
   bool FindCachedFormat(const CacheRecord& wanted);
@@ -147,14 +149,15 @@ class CacheEngineBase {
   // Puts last what is best evicted.
   static Table SortTable(Table table);
   void MakeRoomFor(prtstream& stream, const CacheRecord& newcomer);
-  bool EvictOne(prtstream& stream, std::optional<CacheKind> kind);
   // Releases the records in use whose age is not below `threshold`.
   void AgeRecords(prtstream& stream, int32_t threshold);
 
   void WriteDownload(prtstream& stream, const CacheRecord& record);
   void WriteDelete(prtstream& stream, const CacheRecord& record);
   void DeleteEveryId(prtstream& stream, const prtcache& list);
-  void Forget(const std::shared_ptr<CacheRecord>& record);
+  // Deletes them in the printer in this order, and then forgets them.
+  void DeleteRecords(prtstream& stream, const Table& records);
+  void Forget(const Table& records);
   void AddLocationToClean(uint32_t location);
   void CleanLocations(prtstream& stream);
 

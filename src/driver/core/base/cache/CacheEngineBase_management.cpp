@@ -1,5 +1,6 @@
 // The cache engine's settings, and what applications can ask of it.
 #include <algorithm>
+#include <unordered_set>
 
 #include "driver/core/base/cache/CacheEngineBase.h"
 #include "driver/core/base/fields/prtfield_image.h"
@@ -173,7 +174,17 @@ void CacheEngineBase::DeleteRecord(prtstream& stream, const std::shared_ptr<Cach
   WriteDelete(stream, *record);
   AddLocationToClean(record->location);
   if (clean_now) CleanLocations(stream);
-  Forget(record);
+  Forget({record});
+}
+
+void CacheEngineBase::DeleteRecords(prtstream& stream, const Table& records) {
+  // Saved records may name any number of modules.
+  std::unordered_set<uint32_t> to_clean(locations_to_clean_.begin(), locations_to_clean_.end());
+  for (const auto& record : records) {
+    WriteDelete(stream, *record);
+    if (to_clean.insert(record->location).second) locations_to_clean_.push_back(record->location);
+  }
+  Forget(records);
 }
 
 void CacheEngineBase::DeleteEveryId(prtstream& stream, const prtcache& list) {
@@ -205,37 +216,53 @@ void CacheEngineBase::AutoFlush(prtstream& stream, const CacheFlushRequest& requ
 }
 
 void CacheEngineBase::ForgetAll() {
-  for (const auto& record : RebuildTable()) Forget(record);
+  Forget(RebuildTable());
   // One that found no id is in no list.
   pending_format_.reset();
   current_format_.reset();
 }
 
 void CacheEngineBase::ForgetLocation(uint32_t location) {
-  for (const auto& record : RebuildTable()) {
-    if (record->location == location) Forget(record);
-  }
+  Table records = RebuildTable();
+  std::erase_if(records, [location](const auto& record) { return record->location != location; });
+  Forget(records);
 }
 
 void CacheEngineBase::ForgetUnsentGraphics() {
-  for (const auto& record : RebuildTable()) {
-    const std::vector<prtfield_image*> images = FindImageFields(*record);
-    if (!std::all_of(images.begin(), images.end(),
-                     [](const prtfield_image* image) { return image->IsAlreadyStored(); })) {
-      Forget(record);
-    }
-  }
+  const ImageFields images = FindImageFields();
+  Table unsent = RebuildTable();
+  std::erase_if(unsent, [&images](const auto& record) {
+    const auto found = images.find(record.get());
+    return found == images.end() ||
+           std::all_of(found->second.begin(), found->second.end(),
+                       [](const prtfield_image* image) { return image->IsAlreadyStored(); });
+  });
+  Forget(unsent);
 }
 
-void CacheEngineBase::Forget(const std::shared_ptr<CacheRecord>& record) {
-  for (prtfield_image* image : FindImageFields(*record)) {
+void CacheEngineBase::Forget(const Table& records) {
+  if (records.empty()) return;
+  const ImageFields images = FindImageFields();
+  std::unordered_set<const CacheRecord*> forgotten;
+  Table reserved_formats;
+  Table reserved_graphics;
+  for (const auto& record : records) {
+    forgotten.insert(record.get());
+    if (pending_format_ == record) pending_format_.reset();
+    if (current_format_ == record) current_format_.reset();
+    const auto printed_by = images.find(record.get());
+    if (printed_by == images.end()) continue;
     // The field downloads its graphic again, under a name that no other may then have.
-    image->SetStored(false);
-    GetList(*record).ReserveId(record);
+    Table& reserved = record->IsFormat() ? reserved_formats : reserved_graphics;
+    for (prtfield_image* image : printed_by->second) {
+      image->SetStored(false);
+      reserved.push_back(record);
+    }
   }
-  if (pending_format_ == record) pending_format_.reset();
-  if (current_format_ == record) current_format_.reset();
-  GetList(*record).RemoveRecord(record);
+  formats_.ReserveIds(reserved_formats);
+  graphics_.ReserveIds(reserved_graphics);
+  formats_.RemoveRecords(forgotten);
+  graphics_.RemoveRecords(forgotten);
 }
 
 void CacheEngineBase::AddLocationToClean(uint32_t location) {

@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "driver/core/base/DeviceBounds.h"
 #include "foundation/containers/ByteReader.h"
+#include "foundation/diagnostics/DamagedData.h"
 #include "foundation/system/ORegistry.h"
 
 namespace kestrun {
@@ -56,9 +58,23 @@ void prtcache::AddRecord(const std::shared_ptr<CacheRecord>& record, uint32_t lo
   if (record->id != CacheRecord::kNoId) records_.push_back(record);
 }
 
-void prtcache::ReserveId(const std::shared_ptr<CacheRecord>& record) {
+void prtcache::RemoveRecords(const std::unordered_set<const CacheRecord*>& removed) {
+  std::erase_if(records_, [&](const auto& record) { return removed.contains(record.get()); });
+}
+
+void prtcache::ReserveIds(std::span<const std::shared_ptr<CacheRecord>> records) {
+  if (records.empty()) return;
   std::erase_if(removed_, [](const auto& removed) { return removed.expired(); });
-  removed_.push_back(record);
+  removed_.insert(removed_.end(), records.begin(), records.end());
+}
+
+std::unordered_map<int32_t, size_t> prtcache::CountIdHolders() const {
+  std::unordered_map<int32_t, size_t> holders;
+  for (const auto& record : records_) ++holders[record->id];
+  for (const auto& removed : removed_) {
+    if (const auto record = removed.lock()) ++holders[record->id];
+  }
+  return holders;
 }
 
 uint64_t prtcache::GetTotalSize() const {
@@ -75,8 +91,16 @@ void prtcache::Load(const ORegistry& registry) {
   const auto data = count != 0 ? registry.QueryTypedValue(GetPath("Cache", "Data")) : std::nullopt;
   if (!data) return;
 
+  // Only whole entries count, and no more than the count says.
+  const size_t stored_count =
+      std::min<size_t>(count, data->data.size() / sizeof(CacheRecordStorage));
+  if (stored_count > kMostCacheRecords) {
+    ReportDamagedData("The saved cache holds more records than a list can have ids.");
+    return;
+  }
   ByteReader reader(data->data);
-  while (records_.size() < count) {
+  records_.reserve(stored_count);
+  while (records_.size() < stored_count) {
     const std::optional<CacheRecordStorage> stored = reader.Read<CacheRecordStorage>();
     if (!stored) break;
     records_.emplace_back(CreateNode())->Load(*stored);

@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "driver/core/base/cache/CacheRecord.h"
@@ -43,9 +45,15 @@ class prtcache {
   int32_t FindFreeId() const;
   // Gives the record an id and the location. It joins the list only if an id was free.
   void AddRecord(const std::shared_ptr<CacheRecord>& record, uint32_t location);
-  void RemoveRecord(const std::shared_ptr<CacheRecord>& record) { std::erase(records_, record); }
-  // Keeps the id of a removed record taken for as long as the record lives.
-  void ReserveId(const std::shared_ptr<CacheRecord>& record);
+  // Keeps the others in their order.
+  void RemoveRecords(const std::unordered_set<const CacheRecord*>& removed);
+  // Keep the ids of removed records taken for as long as the records live.
+  void ReserveIds(std::span<const std::shared_ptr<CacheRecord>> records);
+  // How many records, in the list or reserved, have each id.
+  std::unordered_map<int32_t, size_t> CountIdHolders() const;
+  bool IsInIdRange(int32_t id) const {
+    return id >= static_cast<int64_t>(id_min_) && id <= static_cast<int64_t>(id_max_);
+  }
   uint64_t GetTotalSize() const;
 
  private:

@@ -1,20 +1,18 @@
 // The escape that measures the slow parts of opening a printer.
 #include <algorithm>
 
+#include "driver/core/base/DeviceBounds.h"
 #include "driver/core/base/escapes/EscapeHandlers.h"
 #include "driver/core/base/escapes/EscapeRecords.h"
 #include "driver/core/base/prtdev.h"
 #include "fonts/FontManager.h"
+#include "foundation/diagnostics/DamagedData.h"
 #include "settings/printer/PrinterInfo.h"
 
 namespace kestrun::escapes {
 namespace {
 
 constexpr DWORD kSleepMilliseconds = 100;
-// The text of a document can ask for the test, and must not hold the spooler up for ever. More runs
-// than these would not change the mean.
-constexpr uint32_t kMostRuns = 1000;
-constexpr uint32_t kMostMilliseconds = 10000;
 
 std::unique_ptr<PrinterModel> CreateModel(const prtdev& device) {
   return PrinterModel::Create(PrinterInfo(device.GetModel().GetPrinterName()));
@@ -39,17 +37,26 @@ void RunOnce(prtdev& device, TimingTestRequest::Test test) {
 
 }  // namespace
 
+// The tests hold the thread of a job, so the job as a whole has a budget for them as well.
 int32_t RunTimingTest(const EscapeCall& call) {
   const auto request = call.Read<TimingTestRequest>();
   if (request.count == 0) return EscapeCall::kRefused;
+  uint32_t& spent = call.device.GetApplicationState().timing_test_milliseconds;
+  if (spent >= kMostTimingTestMillisecondsPerJob) {
+    ReportDamagedData("A document asked for more timing tests than one job may run.");
+    return EscapeCall::kRefused;
+  }
+  const uint32_t most_milliseconds =
+      std::min(kMostTimingTestMilliseconds, kMostTimingTestMillisecondsPerJob - spent);
   const uint32_t start = GetTickCount();
   uint32_t runs = 0;
   uint32_t elapsed = 0;
-  while (runs < std::min(request.count, kMostRuns) && elapsed < kMostMilliseconds) {
+  while (runs < std::min(request.count, kMostTimingTestRuns) && elapsed < most_milliseconds) {
     RunOnce(call.device, request.test);
     ++runs;
     elapsed = GetTickCount() - start;
   }
+  spent += std::min(elapsed, kMostTimingTestMillisecondsPerJob - spent);
   return static_cast<int32_t>((elapsed + runs / 2) / runs);
 }
 

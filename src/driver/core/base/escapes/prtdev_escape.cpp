@@ -9,16 +9,23 @@
 #include "driver/core/base/pdev/TextOutModifierQueue.h"
 #include "driver/core/base/prtdev.h"
 #include "fonts/installed/DownloadedFontInfo.h"
+#include "foundation/diagnostics/DamagedData.h"
 
 namespace kestrun {
 namespace {
 
 using namespace escapes;
 
+// Text in a document may shape the job that it is in, but it is not the application: whoever wrote
+// the document may be someone else. So text names no object or handle of the process, and leaves
+// the printer's settings as it found them for the jobs that follow.
+enum class Reach : uint8_t { Anyone, ApplicationOnly };
+
 struct EscapeEntry {
   EscapeCode code;
   size_t smallest_input;  // where a record states its own length, the handler checks that too
   Handler* handler;
+  Reach reach = Reach::Anyone;  // who may send it
 };
 
 constexpr size_t kNone = 0;
@@ -26,6 +33,10 @@ constexpr size_t kByte = sizeof(uint8_t);
 constexpr size_t kWord = sizeof(uint16_t);
 constexpr size_t kDword = sizeof(uint32_t);
 
+// Every code without a reach of its own shapes only the job that it is sent in: its fields, copies
+// and counts, flags, options, templates and markup, the end of one part of it, or bytes and soft
+// fonts for the printer, which raw data can send anyway. Queries from text have no buffer, so they
+// answer nothing.
 constexpr EscapeEntry kEscapes[] = {
     {EscapeCode::SetCopyCount, kWord, SetCopyCount},
     {EscapeCode::Passthrough, kWord, Passthrough},
@@ -46,8 +57,10 @@ constexpr EscapeEntry kEscapes[] = {
     {EscapeCode::SetCopies, kDword, SetCopies},
     {EscapeCode::BeginPageImage, kDword, BeginPageImage},
     {EscapeCode::PlacePageImage, sizeof(PageImagePlacement), PlacePageImage},
-    {EscapeCode::AutoFlushCache, sizeof(CacheFlushRequest), AutoFlushCache},
-    {EscapeCode::ManageCache, kWord, ManageCache},
+    // Stores the day of the flush for the jobs that follow, and flushes the whole id range.
+    {EscapeCode::AutoFlushCache, sizeof(CacheFlushRequest), AutoFlushCache, Reach::ApplicationOnly},
+    // Flushes, forgets or resets what the settings keep of the printer's memory for later jobs.
+    {EscapeCode::ManageCache, kWord, ManageCache, Reach::ApplicationOnly},
     {EscapeCode::SetTextHandling, kDword, SetTextHandling},
     {EscapeCode::SetMarkupMarkers, kDword, SetMarkupMarkers},
     {EscapeCode::QueryDriverInfo, kNone, QueryDriverInfo},
@@ -87,7 +100,8 @@ constexpr EscapeEntry kEscapes[] = {
     // Its 0 means "accepted", so the dispatcher must leave a short record to the handler.
     {EscapeCode::SetRfidJobSettings, kNone, SetRfidJobSettings},
     {EscapeCode::NoOperation, kNone, Acknowledge},
-    {EscapeCode::PrintTicket, kNone, AnswerPrintTicket},
+    // The record names a shared block of the application's, which the driver opens and writes.
+    {EscapeCode::PrintTicket, kNone, AnswerPrintTicket, Reach::ApplicationOnly},
 
     {EscapeCode::RawOutput, kWord, WriteRawOutput},
     {EscapeCode::CancelBatch, kNone, CancelBatch},
@@ -99,14 +113,20 @@ constexpr EscapeEntry kEscapes[] = {
     {EscapeCode::LanguageRecord2, kByte, PassLanguageRecord2},
     {EscapeCode::LanguageRecord3, kByte, PassLanguageRecord3},
     {EscapeCode::QueryCacheSettings, kNone, QueryCacheSettings},
-    {EscapeCode::SetCacheSettings, sizeof(CacheSettings), SetCacheSettings},
+    // The budget and the id ranges are saved for every later job of the printer.
+    {EscapeCode::SetCacheSettings, sizeof(CacheSettings), SetCacheSettings, Reach::ApplicationOnly},
     {EscapeCode::QueryCacheRecords, kNone, QueryCacheRecords},
-    {EscapeCode::ManageCacheRecord, sizeof(CacheRecordCommand), ManageCacheRecord},
+    // Deletes or marks a stored record, and saves the records for later jobs.
+    {EscapeCode::ManageCacheRecord, sizeof(CacheRecordCommand), ManageCacheRecord,
+     Reach::ApplicationOnly},
     {EscapeCode::SetUpPrinter, kNone, SetUpPrinter},
     {EscapeCode::SwitchJobMarkup, kByte, SwitchJobMarkup},
 
-    {EscapeCode::TimingTest, sizeof(TimingTestRequest), RunTimingTest},
-    {EscapeCode::SetApplicationValue, sizeof(uint64_t), SetApplicationValue},
+    // Holds the thread for seconds, and one of its tests discards the model data of every printer.
+    {EscapeCode::TimingTest, sizeof(TimingTestRequest), RunTimingTest, Reach::ApplicationOnly},
+    // The value is the application's device context, a handle that only the application has.
+    {EscapeCode::SetApplicationValue, sizeof(uint64_t), SetApplicationValue,
+     Reach::ApplicationOnly},
 };
 
 const EscapeEntry* FindEscape(uint32_t code) {
@@ -116,9 +136,13 @@ const EscapeEntry* FindEscape(uint32_t code) {
   return entry != std::end(kEscapes) ? entry : nullptr;
 }
 
-int32_t Dispatch(uint32_t code, const EscapeCall& call) {
+int32_t Dispatch(uint32_t code, const EscapeCall& call, bool from_text) {
   const EscapeEntry* entry = FindEscape(code);
   if (!entry || call.input.size() < entry->smallest_input) return EscapeCall::kRefused;
+  if (from_text && entry->reach == Reach::ApplicationOnly) {
+    ReportDamagedData("A document's text carried an escape that only the application may send.");
+    return EscapeCall::kRefused;
+  }
   return entry->handler(call);
 }
 
@@ -149,7 +173,8 @@ Bytes DecodePairs(WideView digits) {
 bool prtdev::QueryEscapeSupport(uint32_t code) { return FindEscape(code) != nullptr; }
 
 int32_t prtdev::Escape(uint32_t code, ByteView input, ByteSpan output) {
-  return Dispatch(code, {.device = *this, .input = input, .output = output, .origin = {}});
+  return Dispatch(code, {.device = *this, .input = input, .output = output, .origin = {}},
+                  /*from_text=*/false);
 }
 
 bool prtdev::ExecuteTextEscape(WideView text, OPoint offset) {
@@ -158,7 +183,8 @@ bool prtdev::ExecuteTextEscape(WideView text, OPoint offset) {
   const ByteReader reader(bytes);
   if (const auto head = reader.At<TextEscapeHead>(0)) {
     const ByteView record = reader.TailAt(sizeof *head);
-    Dispatch(head->code, {.device = *this, .input = record, .output = {}, .origin = offset});
+    Dispatch(head->code, {.device = *this, .input = record, .output = {}, .origin = offset},
+             /*from_text=*/true);
   }
   return true;
 }

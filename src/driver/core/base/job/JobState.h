@@ -40,6 +40,7 @@ struct ApplicationState {
   bool count_unlimited = false;
   // While it is not 0, the page's image is kept under this id and the page is not printed.
   uint32_t page_image_id = 0;
+  uint32_t timing_test_milliseconds = 0;  // what the document's timing tests have taken
 
   // These are dropped when a job ends.
   std::optional<TemplateRecord> template_record;

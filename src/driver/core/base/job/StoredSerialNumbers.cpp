@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "driver/core/base/DeviceBounds.h"
 #include "foundation/system/OFile.h"
 
 namespace kestrun {
 namespace {
 
-constexpr size_t kMaximumFileSize = 1024;
-
 std::string ReadSerialFile(const OString& path) {
-  uint8_t contents[kMaximumFileSize];
+  uint8_t contents[kMostSerialNumberFileBytes];
   const uint32_t size = OFile(path, OFile::ReadAccess).Read(contents);
   return std::string(TextOf(AsText({contents, size})));
 }

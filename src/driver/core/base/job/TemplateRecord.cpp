@@ -63,30 +63,43 @@ std::vector<std::string_view> SplitOutsideQuotes(std::string_view text) {
   return pieces;
 }
 
+// Each entity in turn, in one pass over the text that the one before left.
 std::string DecodeValue(std::string_view text) {
   std::string value(Trim(text, kValuePadding));
+  std::string decoded;
   for (const auto& [entity, character] : kEntities) {
-    for (size_t at = value.find(entity); at != std::string::npos;
-         at = value.find(entity, at + character.size())) {
-      value.replace(at, entity.size(), character);
+    decoded.clear();
+    decoded.reserve(value.size());
+    for (size_t at = 0; at < value.size();) {
+      if (std::string_view(value).substr(at).starts_with(entity)) {
+        decoded += character;
+        at += entity.size();
+      } else {
+        decoded += value[at++];
+      }
     }
+    value.swap(decoded);
   }
   return value;
 }
 
 }  // namespace
 
+// The pages of a job ask for attributes again and again, so they are decoded once.
 TemplateRecord::TemplateRecord(ByteView record)
-    : placeholders_(ByteReader(record).PaddedAt<TemplateHead>(0).placeholders),
-      attributes_(ReadAttributeText(record)) {}
-
-std::optional<std::string> TemplateRecord::GetAttribute(std::string_view name) const {
-  for (const std::string_view untrimmed : SplitOutsideQuotes(attributes_)) {
+    : placeholders_(ByteReader(record).PaddedAt<TemplateHead>(0).placeholders) {
+  for (const std::string_view untrimmed : SplitOutsideQuotes(ReadAttributeText(record))) {
     const std::string_view piece = Trim(untrimmed, kWhiteSpace);
     const size_t equals = piece.find('=');
     if (equals == 0 || equals == std::string_view::npos) continue;
-    if (StringCompareNoCase(piece.substr(0, equals), name) == 0)
-      return DecodeValue(piece.substr(equals + 1));
+    attributes_.push_back(
+        {std::string(piece.substr(0, equals)), DecodeValue(piece.substr(equals + 1))});
+  }
+}
+
+std::optional<std::string> TemplateRecord::GetAttribute(std::string_view name) const {
+  for (const Attribute& attribute : attributes_) {
+    if (StringCompareNoCase(attribute.name, name) == 0) return attribute.value;
   }
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/containers/Bytes.h"
 #include "foundation/containers/Flags.h"
@@ -30,8 +31,13 @@ class TemplateRecord {
   std::optional<std::string> GetAttribute(std::string_view name) const;
 
  private:
+  struct Attribute {
+    std::string name;
+    std::string value;  // decoded
+  };
+
   Flags<TemplateValue> placeholders_;
-  std::string attributes_;
+  std::vector<Attribute> attributes_;
 };
 
 }  // namespace kestrun

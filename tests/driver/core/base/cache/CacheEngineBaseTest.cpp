@@ -2,10 +2,18 @@
 
 #include <zlib.h>
 
+#include <numeric>
+#include <optional>
+#include <random>
 #include <thread>
+#include <tuple>
 
+#include "driver/core/base/DeviceBounds.h"
 #include "driver/core/base/fields/prtfield_image.h"
+#include "foundation/diagnostics/DamagedData.h"
+#include "settings/printer/PrinterEventLog.h"
 #include "tests/driver/core/base/support/DrawingTest.h"
+#include "tests/driver/core/base/support/EscapeRecord.h"
 #include "tests/driver/core/base/support/TemplateRecords.h"
 
 namespace kestrun {
@@ -149,6 +157,15 @@ TEST_F(Cache, WithoutCachingDeletesEachObjectOnceItIsIdle) {
   EXPECT_EQ(PrintFormat("a", {.single_label = true}), "-f0D -g0D -g1D packD +f-1D rf-1D ");
   Device().EndDoc();
   EXPECT_EQ(TakeLog(), "-f-1D packD ");
+}
+
+TEST_F(Cache, DeletesIdleObjectsInTheOrderOfTheirAgesBeforeAging) {
+  StartJob({});
+  DrawImage(1, 10, /*page_image_id=*/-1);  // in use by its page
+  DrawImage(2, 10, /*page_image_id=*/5);   // in use by the job, so older than the first
+  EXPECT_EQ(TakeLog(), "+g0D +g1D ");
+  Device().EndDoc();
+  EXPECT_EQ(TakeLog(), "-g1D -g0D packD ");
 }
 
 TEST_F(Cache, KeepsTheFirstPagesObjectsToTheEndOfTheJobAcrossAReset) {
@@ -358,6 +375,192 @@ TEST_F(Cache, PageImagesOutlastAResetAndMoveInThePrintersAxes) {
     Device().EndDoc();
     Device().PlaceCachedImage(7, 1, -2);
     EXPECT_THAT(places, ElementsAre(place)) << system;
+  }
+}
+
+// A saved record, and how the eviction of one record at a time treats it: the table is sorted anew
+// by comparing every pair, and the idle record nearest its end goes.
+struct SavedRecord {
+  CacheKind kind;
+  uint16_t id;
+  uint32_t size;
+  uint16_t age;
+  bool locked;
+  bool keep;
+  char location;
+
+  std::string Name() const {
+    return (kind == CacheKind::Format ? "f" : "g") + std::to_string(id) + location;
+  }
+  bool SortsAfter(const SavedRecord& other) const {
+    const auto rank = [](const SavedRecord& r) {
+      return std::tuple(!r.keep, !r.locked, r.age, r.kind, r.id);
+    };
+    return rank(other) < rank(*this);
+  }
+  Bytes Stored() const {
+    return EscapeRecord(20)
+        .Dword(0, size)
+        .Dword(4, location)
+        .Word(8, id)
+        .Word(10, age)
+        .Word(12, 1)
+        .Byte(14, locked)
+        .Byte(15, keep)
+        .Dword(16, 0x5A5A5A5A)
+        .GetBytes();
+  }
+};
+
+class OneAtATimeEviction {
+ public:
+  explicit OneAtATimeEviction(std::vector<SavedRecord> records) : records_(std::move(records)) {}
+
+  // What storing a record of that kind and size deletes, and the id that it then gets.
+  std::string Store(CacheKind kind, uint32_t size, uint32_t budget, uint16_t id_min,
+                    uint16_t id_max) {
+    std::string log;
+    std::string locations;
+    const auto evict = [&](std::optional<CacheKind> of_kind) {
+      const std::vector<SavedRecord> table = Sorted();
+      for (auto victim = table.rbegin(); victim != table.rend(); ++victim) {
+        if (victim->locked || (of_kind && victim->kind != *of_kind)) continue;
+        log += "-" + victim->Name() + " ";
+        if (locations.find(victim->location) == std::string::npos) locations += victim->location;
+        std::erase_if(records_, [&](const SavedRecord& r) {
+          return r.kind == victim->kind && r.id == victim->id;
+        });
+        return true;
+      }
+      return false;
+    };
+    while (!FreeId(kind, id_min, id_max) && evict(kind)) {
+    }
+    while (UsedSize() + size > budget && evict(std::nullopt)) {
+    }
+    if (!locations.empty()) log += "pack" + locations + " ";
+    const std::optional<uint16_t> id = FreeId(kind, id_min, id_max);
+    const std::string name =
+        (kind == CacheKind::Format ? "f" : "g") + (id ? std::to_string(*id) : "-1") + "C";
+    if (id) {
+      const auto end_of_kind = std::find_if(records_.begin(), records_.end(),
+                                            [&](const auto& r) { return r.kind > kind; });
+      records_.insert(end_of_kind, {kind, *id, size, 0, false, false, 'C'});
+    }
+    return log + "+" + name + (kind == CacheKind::Format ? " r" + name : "") + " ";
+  }
+
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const SavedRecord& record : records_) names.push_back(record.Name());
+    return names;
+  }
+
+ private:
+  std::vector<SavedRecord> Sorted() const {
+    std::vector<SavedRecord> table = records_;
+    for (size_t i = 0; i < table.size(); ++i) {
+      for (size_t j = i + 1; j < table.size(); ++j) {
+        if (table[i].SortsAfter(table[j])) std::swap(table[i], table[j]);
+      }
+    }
+    return table;
+  }
+  std::optional<uint16_t> FreeId(CacheKind kind, uint16_t id_min, uint16_t id_max) const {
+    for (uint32_t id = id_min; id <= id_max; ++id) {
+      if (std::none_of(records_.begin(), records_.end(),
+                       [&](const SavedRecord& r) { return r.kind == kind && r.id == id; }))
+        return static_cast<uint16_t>(id);
+    }
+    return std::nullopt;
+  }
+  uint64_t UsedSize() const {
+    uint64_t used = 0;
+    for (const SavedRecord& record : records_) used += record.size;
+    return used;
+  }
+
+  std::vector<SavedRecord> records_;  // the formats, then the graphics
+};
+
+TEST_F(Cache, EvictsAsOneRecordAtATimeWouldOnRandomTables) {
+  std::mt19937 random(20261229);
+  const auto pick = [&](uint32_t low, uint32_t high) {
+    return std::uniform_int_distribution<uint32_t>(low, high)(random);
+  };
+  for (int trial = 0; trial < 300; ++trial) {
+    SCOPED_TRACE(trial);
+    std::vector<SavedRecord> records;
+    for (const CacheKind kind : {CacheKind::Format, CacheKind::Graphic}) {
+      std::vector<uint16_t> ids(16);
+      std::iota(ids.begin(), ids.end(), 0);
+      std::shuffle(ids.begin(), ids.end(), random);
+      ids.resize(pick(0, 12));
+      Bytes data;
+      for (const uint16_t id : ids) {
+        records.push_back({kind, id, pick(1, 40), static_cast<uint16_t>(pick(0, 3)),
+                           pick(0, 5) == 0, pick(0, 3) == 0, pick(0, 1) ? 'C' : 'D'});
+        AppendBytes(data, records.back().Stored());
+      }
+      const std::string list = kind == CacheKind::Format ? "Format Cache" : "Graphic Cache";
+      Registry().SetBinary("Cache:" + list + ":: Data", data);
+      Registry().SetDword("Cache:" + list + ":: Count", static_cast<uint32_t>(ids.size()));
+    }
+    const auto id_min = static_cast<uint16_t>(pick(0, 3));
+    const auto id_max = static_cast<uint16_t>(id_min + pick(0, 12));
+    const uint32_t budget = pick(20, 400);
+    const CacheKind kind = pick(0, 1) ? CacheKind::Format : CacheKind::Graphic;
+    const uint32_t size = pick(1, 30);
+    for (const char* list : {"Format Cache", "Graphic Cache"}) {
+      Registry().SetDword(std::string("Settings:") + list + ":: ID Min", id_min);
+      Registry().SetDword(std::string("Settings:") + list + ":: ID Max", id_max);
+    }
+    Registry().SetDword("Settings:Cache Size", budget);
+    Registry().SetDword("Settings:Caching Location", 'C');
+
+    StartJob(Flags<JobFlag>(JobFlag::CacheFormats) | JobFlag::CacheGraphics);
+    TakeLog();
+    OneAtATimeEviction reference(records);
+    const std::string expected = reference.Store(kind, size, budget, id_min, id_max);
+    if (kind == CacheKind::Format) {
+      EXPECT_EQ(PrintFormat(std::string(size, 'x')), expected);
+    } else {
+      DrawImage(7, size);
+      EXPECT_EQ(TakeLog(), expected);
+    }
+    std::vector<std::string> names;
+    for (const auto& record : Engine().RebuildTable()) {
+      names.push_back((record->IsFormat() ? "f" : "g") + std::to_string(record->id) +
+                      static_cast<char>(record->location));
+    }
+    EXPECT_EQ(names, reference.Names());
+    ClosePdev();
+  }
+}
+
+TEST_F(Cache, RefusesMoreSavedRecordsThanIdsAllowAndGoesOn) {
+  for (const size_t count : {kMostCacheRecords, kMostCacheRecords + 1}) {
+    Bytes data;
+    data.reserve(count * sizeof(CacheRecordStorage));
+    for (size_t i = 0; i < count; ++i) {
+      AppendBytes(data,
+                  SavedRecord{CacheKind::Graphic, static_cast<uint16_t>(i), 0, 1, false, false, 'C'}
+                      .Stored());
+    }
+    Registry().SetBinary("Cache:Graphic Cache:: Data", data);
+    Registry().SetDword("Cache:Graphic Cache:: Count", static_cast<uint32_t>(count));
+    Registry().SetDword("Settings:Graphic Cache:: ID Max", UINT16_MAX);
+    Registry().SetDword("Cache:Format Cache:: Count", 0);
+    ClosePdev();
+    const DamagedDataLogScope scope(Pdev().GetEventLog().get());
+    StartJob(JobFlag::CacheFormats);
+    const bool refused = count > kMostCacheRecords;
+    EXPECT_EQ(Engine().GetGraphics().GetRecords().size(), refused ? 0 : count);
+    EXPECT_EQ(standin::LoggedErrors().size(), refused ? 1U : 0U);
+    EXPECT_EQ(PrintFormat("a"), "+f0C rf0C ");
+    Device().EndDoc();
+    EXPECT_EQ(Registry().GetDword("Cache:Graphic Cache:: Count", 0), refused ? 0 : count);
+    ClosePdev();
   }
 }
 

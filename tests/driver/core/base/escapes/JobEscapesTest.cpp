@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "foundation/diagnostics/DamagedData.h"
+#include "settings/printer/PrinterEventLog.h"
 #include "standin/kernel/Controls.h"
 #include "tests/driver/core/base/support/DeviceTest.h"
 #include "tests/driver/core/base/support/EscapeRecord.h"
@@ -166,6 +170,32 @@ TEST_F(JobEscapes, TheTimingTestAnswersTheMeanAndEndsInTime) {
   for (const int test : {2, 3, 4, 5}) EXPECT_EQ(time(test, 2), 0);  // the clock stands still
   PrintPage("A");
   EXPECT_EQ(EndDocument(), "(start)(setup)[A 1](end)");
+}
+
+TEST_F(JobEscapes, TheTimingTestsOfADocumentShareOneBudget) {
+  const DamagedDataLogScope scope(Pdev().GetEventLog().get());
+  const auto sleep = [this](int64_t count) { return Send(16001, DwordRecord(1).Dword(4, count)); };
+  // Each Sleep of the test moves the stand-in's clock on by 100 ms.
+  const auto count_sleeps = [](const std::function<void()>& work) {
+    const DWORD start = GetTickCount();
+    work();
+    return (GetTickCount() - start) / 100;
+  };
+  Device().StartDoc();
+  EXPECT_EQ(count_sleeps([&] {
+              EXPECT_EQ(sleep(250), 100);
+              EXPECT_EQ(sleep(1000), 100);
+              EXPECT_EQ(sleep(0xFFFFFFFF), 100);
+              EXPECT_EQ(sleep(1), 0);
+              EXPECT_EQ(sleep(1000), 0);
+            }),
+            300U);
+  EXPECT_THAT(standin::LoggedErrors(), testing::ElementsAre(testing::HasSubstr("timing tests")));
+  Device().EndDoc();
+
+  Device().StartDoc();
+  EXPECT_EQ(count_sleeps([&] { EXPECT_EQ(sleep(2), 100); }), 2U);
+  Device().EndDoc();
 }
 
 }  // namespace

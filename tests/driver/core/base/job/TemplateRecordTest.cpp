@@ -19,6 +19,12 @@ TEST(TemplateRecord, FindsAnAttributeAmongQuotedOnes) {
       {"note=\"a;system=b\"; system=c", "c"},
       {"note=\"it's\";system='say \"x;y\" now'", "say \"x;y\" now"},
       {"system='&quot;&lt;&gt;&#0;&amp;lt;'", "\"<>&lt;"},
+      // Each entity is decoded in what the ones before it left, and never twice.
+      {"system='&amp;#0;x'", "x"},
+      {"system='&&#0;#0;'", "&#0;"},
+      {"system='&amp;amp;'", "&amp;"},
+      {"system='&am&#0;p;'", "&amp;"},
+      {"system='&lt;&amp;gt;&#0;'", "<&gt;"},
       {"", std::nullopt},
   };
   for (const auto& test : kCases) {

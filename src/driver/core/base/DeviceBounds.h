@@ -1,0 +1,26 @@
+// The bounds that the language-independent device sets on numbers from outside: escape records,
+// the same records carried in document text, and the printer's saved settings. Past a bound the
+// value or request is refused as damaged, which is logged once, and the job goes on without it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace kestrun {
+
+// One timing test record: more runs than these would not change the mean that it answers.
+inline constexpr uint32_t kMostTimingTestRuns = 1000;
+inline constexpr uint32_t kMostTimingTestMilliseconds = 10000;
+// All the timing tests of one document: three records cut at the time above, which is more than a
+// tool measuring each kind of test once needs; the cost is half a minute of one application's job.
+inline constexpr uint32_t kMostTimingTestMillisecondsPerJob = 30000;
+
+// Saved records of one cache list. Each record holds an id of its own, and ids have 16 bits, so
+// sound settings hold at most this many; they take 1.3 MB, and load, age and save in well under a
+// second.
+inline constexpr size_t kMostCacheRecords = size_t{UINT16_MAX} + 1;
+
+// A stored serial number's file holds one number as text; the rest of a longer file is not read.
+inline constexpr size_t kMostSerialNumberFileBytes = 1024;
+
+}  // namespace kestrun
