@@ -11,9 +11,10 @@ namespace kestrun {
 // documents nest six or seven levels deep.
 inline constexpr size_t kMaxNesting = 256;
 
-// The parser and the tree take a few hundred bytes for each element. A document of every feature
-// of a printer with hundreds of stocks has a few thousand; this many cost about 15 MB.
-inline constexpr size_t kMostTicketElements = 32768;
+// The parser and the tree take a few hundred bytes for each element, comment or other piece of
+// markup, counted here with the end tags. A document of every feature of a printer with hundreds
+// of stocks has a few thousand elements; this many pieces cost about 15 MB.
+inline constexpr size_t kMostTicketMarkup = 32768;
 
 // The parser compares each attribute of an element with all the ones before it. Elements of a
 // ticket have one or two, the top element its namespace declarations: a dozen or so.

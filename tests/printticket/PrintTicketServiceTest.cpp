@@ -143,7 +143,8 @@ TEST_F(PrintTicketService, AnswersTheEmptyDocumentToAFullBlockOfTooManyPieces) {
     const char16_t* logged;
   } cases[] = {
       {fill(u"<a", u" n=''"), u"An element of a print ticket has more than 256 attributes."},
-      {fill(u"<a><b/", u"><b/") + u"</a>", u"A print ticket holds more than 32768 elements."},
+      {fill(u"<a><b/", u"><b/") + u"</a>",
+       u"A print ticket holds more than 32768 tags and other pieces of markup."},
       {fill(u"<a><b n=''/", u"><b n='' m='' o=''/") + u"</a>",
        u"A print ticket holds more than 65536 attributes."},
   };

@@ -14,14 +14,14 @@ namespace {
 
 // TinyXML would take too long or too much memory over a text that passes one of these.
 bool IsTooLarge(std::string_view xml) {
-  switch (FindXmlExcess(xml, {kMaxNesting, kMostTicketElements, kMostTicketAttributesPerElement,
+  switch (FindXmlExcess(xml, {kMaxNesting, kMostTicketMarkup, kMostTicketAttributesPerElement,
                               kMostTicketAttributes})) {
     case XmlExcess::None: return false;
     case XmlExcess::Nesting:
       ReportDamagedData("A print ticket nests its elements deeper than 256 levels.");
       return true;
-    case XmlExcess::Elements:
-      ReportDamagedData("A print ticket holds more than 32768 elements.");
+    case XmlExcess::Markup:
+      ReportDamagedData("A print ticket holds more than 32768 tags and other pieces of markup.");
       return true;
     case XmlExcess::AttributesOfAnElement:
       ReportDamagedData("An element of a print ticket has more than 256 attributes.");

@@ -114,9 +114,10 @@ XmlExcess FindXmlExcess(std::string_view xml, const XmlLimits& limits) {
   constexpr std::string_view kComment = "<!--";
   Scanner scanner(xml);
   size_t depth = 0;
-  size_t elements = 0;
+  size_t markup = 0;
   size_t attributes = 0;
   for (scanner.SkipTextUntil('<'); !scanner.AtEnd(); scanner.SkipTextUntil('<')) {
+    if (markup++ == limits.markup) return XmlExcess::Markup;
     if (scanner.AtNoCase(Scanner::kDeclaration)) {
       scanner.SkipDeclaration();
     } else if (scanner.At(kComment)) {
@@ -126,7 +127,6 @@ XmlExcess FindXmlExcess(std::string_view xml, const XmlLimits& limits) {
       scanner.SkipPast("]]>");
     } else if (scanner.AtStartTag()) {
       if (depth == limits.nesting) return XmlExcess::Nesting;
-      if (elements++ == limits.elements) return XmlExcess::Elements;
       const Scanner::StartTag tag = scanner.SkipStartTag();
       if (tag.attributes > limits.attributes_per_element) return XmlExcess::AttributesOfAnElement;
       attributes += tag.attributes;

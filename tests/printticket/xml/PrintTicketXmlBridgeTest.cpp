@@ -86,13 +86,16 @@ TEST_F(PrintTicketXmlBridgeBounds, RefusesAndLogsTicketsThatHoldTooMuch) {
     std::string xml;
     const char16_t* logged;  // null when the ticket is read
   } cases[] = {
-      {"<a>" + Repeat("<b/>", 32767) + "</a>", nullptr},
-      {"<a>" + Repeat("<b/>", 32768) + "</a>", u"A print ticket holds more than 32768 elements."},
-      {"<a>" + Repeat("<b/><!-- <b/> -->", 32767) + "</a>", nullptr},
+      {"<a>" + Repeat("<b/>", 32766) + "</a>", nullptr},
+      {"<a>" + Repeat("<b/>", 32767) + "</a>",
+       u"A print ticket holds more than 32768 tags and other pieces of markup."},
+      {"<a>" + Repeat("<!-- <b/> -->", 32766) + "</a>", nullptr},
+      {Repeat("<!a>", 32768) + "<a/>",
+       u"A print ticket holds more than 32768 tags and other pieces of markup."},
       {WithAttributes(256), nullptr},
       {WithAttributes(257), u"An element of a print ticket has more than 256 attributes."},
-      {"<a b='x=y=z'>" + Repeat("<b c='1' d=\"=\"/>", 32767) + "</a>", nullptr},
-      {"<a b='1' c='2' e='3'>" + Repeat("<b c='1' d=\"=\"/>", 32767) + "</a>",
+      {"<a b='x=y=z'>" + Repeat("<b c='1' d=\"=\" e=f/>", 21845) + "</a>", nullptr},
+      {"<a b='1' c='2'>" + Repeat("<b c='1' d=\"=\" e=f/>", 21845) + "</a>",
        u"A print ticket holds more than 65536 attributes."},
       {Repeat("<a>", 257), u"A print ticket nests its elements deeper than 256 levels."},
   };

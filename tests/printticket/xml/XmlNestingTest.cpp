@@ -20,21 +20,22 @@ int DepthOfElements(const TiXmlNode& node) {
 }
 
 struct Made {
-  size_t elements = 0;
+  size_t markup = 0;  // every node but plain text
   size_t most_attributes = 0;
   size_t attributes = 0;
 };
 
-void CountElements(const TiXmlNode& node, Made& made) {
+void CountNodes(const TiXmlNode& node, Made& made) {
   for (const TiXmlNode* child = node.FirstChild(); child; child = child->NextSibling()) {
+    const TiXmlText* text = child->ToText();
+    if (!text || text->CDATA()) ++made.markup;
     const TiXmlElement* element = child->ToElement();
     if (!element) continue;
-    ++made.elements;
     size_t attributes = 0;
     for (auto* each = element->FirstAttribute(); each; each = each->Next()) ++attributes;
     made.attributes += attributes;
     made.most_attributes = std::max(made.most_attributes, attributes);
-    CountElements(*child, made);
+    CountNodes(*child, made);
   }
 }
 
@@ -70,7 +71,7 @@ TEST(XmlNesting, NeverCountsFewerLevelsThanTinyXmlParses) {
   EXPECT_GT(deep, 500) << "too few texts nest deeply enough to tell";
 }
 
-TEST(XmlNesting, NeverCountsFewerElementsOrAttributesThanTinyXmlMakes) {
+TEST(XmlNesting, NeverCountsFewerNodesOrAttributesThanTinyXmlMakes) {
   constexpr size_t kAny = SIZE_MAX;
   std::mt19937 random(2);
   int with_attributes = 0;
@@ -79,10 +80,9 @@ TEST(XmlNesting, NeverCountsFewerElementsOrAttributesThanTinyXmlMakes) {
     TiXmlDocument parsed;
     parsed.Parse(xml.c_str(), nullptr, TIXML_ENCODING_LEGACY);
     Made made;
-    CountElements(parsed, made);
-    if (made.elements == 0) continue;
-    ASSERT_EQ(FindXmlExcess(xml, {kAny, made.elements - 1, kAny, kAny}), XmlExcess::Elements)
-        << xml;
+    CountNodes(parsed, made);
+    if (made.markup == 0) continue;
+    ASSERT_EQ(FindXmlExcess(xml, {kAny, made.markup - 1, kAny, kAny}), XmlExcess::Markup) << xml;
     if (made.most_attributes == 0) continue;
     ++with_attributes;
     ASSERT_EQ(FindXmlExcess(xml, {kAny, kAny, made.most_attributes - 1, kAny}),
@@ -98,19 +98,19 @@ TEST(XmlNesting, CountsWhatTheTextHolds) {
   constexpr size_t kAny = SIZE_MAX;
   const struct {
     const char* xml;
-    size_t elements;
+    size_t markup;
     size_t most_attributes;
     size_t attributes;
   } cases[] = {
-      {"<a b='1' c=\"2\"><d e=f/><g/></a>", 3, 2, 3},
+      {"<a b='1' c=\"2\"><d e=f/><g/></a>", 4, 2, 3},
       {"<a b='x=y' c=\"=\"/>", 1, 2, 2},
-      {"<!-- <a b=1> --><![CDATA[<a>]]><a/>", 1, 0, 0},
-      {"<?xml version='1.0' encoding='x'?><a/>", 1, 0, 0},
+      {"<!-- <a b=1> --><![CDATA[<a>]]><a/>", 3, 0, 0},
+      {"<?xml version='1.0' encoding='x'?><a/>text</a>", 3, 0, 0},
   };
-  for (const auto& [xml, elements, most_attributes, attributes] : cases) {
-    EXPECT_EQ(FindXmlExcess(xml, {kAny, elements, most_attributes, attributes}), XmlExcess::None)
+  for (const auto& [xml, markup, most_attributes, attributes] : cases) {
+    EXPECT_EQ(FindXmlExcess(xml, {kAny, markup, most_attributes, attributes}), XmlExcess::None)
         << xml;
-    EXPECT_EQ(FindXmlExcess(xml, {kAny, elements - 1, kAny, kAny}), XmlExcess::Elements) << xml;
+    EXPECT_EQ(FindXmlExcess(xml, {kAny, markup - 1, kAny, kAny}), XmlExcess::Markup) << xml;
     if (attributes == 0) continue;
     EXPECT_EQ(FindXmlExcess(xml, {kAny, kAny, most_attributes - 1, kAny}),
               XmlExcess::AttributesOfAnElement)
