@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/diagnostics/DamagedData.h"
 #include "model/PrinterModel.h"
 #include "printticket/PrintTicketSharedMemory.h"
+#include "standin/kernel/Controls.h"
 #include "standin/spooler/Devmode.h"
 #include "tests/model/support/ModelTest.h"
 #include "tests/printticket/support/TicketBlock.h"
@@ -17,6 +19,12 @@ constexpr WCHAR kTicket[] = TEXT("<a/>");  // 10 bytes
 constexpr WCHAR kEmptyDocument[] = TEXT("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<psf: />\n");
 constexpr uint32_t kEnd = TicketBlock::kFullSize;
 constexpr uint32_t kDevmodeSize = 220 + 1132;
+
+std::u16string AsciiDigits(size_t number) {
+  std::u16string digits;
+  for (const char digit : std::to_string(number)) digits += static_cast<char16_t>(digit);
+  return digits;
+}
 
 class PrintTicketService : public ModelTest {
  protected:
@@ -118,6 +126,42 @@ TEST_F(PrintTicketService, GoesByTheHeaderAsItWasFirstRead) {
   shared.WriteXml(ticket);
   EXPECT_EQ(block.GetHeader(), (Header{1, 0, 0, 34, sizeof kAnswer, 7}));
   EXPECT_EQ(AsText(block.GetBytes().subspan(34, sizeof kAnswer)), AsText(BytesOf(kAnswer)));
+}
+
+// Blocks that the parser would take seconds or hundreds of megabytes over.
+TEST_F(PrintTicketService, AnswersTheEmptyDocumentToAFullBlockOfTooManyPieces) {
+  const auto fill = [](std::u16string_view head, std::u16string_view piece) {
+    std::u16string xml(head);
+    for (size_t i = 0; xml.size() + piece.size() + 16 < (kEnd - 24) / 2 - 100; ++i) {
+      xml += piece;
+      if (piece.ends_with(u"=''")) xml.insert(xml.size() - 3, AsciiDigits(i));
+    }
+    return xml + u"/>";
+  };
+  const struct {
+    std::u16string xml;
+    const char16_t* logged;
+  } cases[] = {
+      {fill(u"<a", u" n=''"), u"An element of a print ticket has more than 256 attributes."},
+      {fill(u"<a><b/", u"><b/") + u"</a>",
+       u"A print ticket holds more than 32768 tags and other pieces of markup."},
+      {fill(u"<a><b n=''/", u"><b n='' m='' o=''/") + u"</a>",
+       u"A print ticket holds more than 65536 attributes."},
+  };
+  for (const auto& [xml, logged] : cases) {
+    OEventLog log("Tickets", "Mask");
+    const DamagedDataLogScope scope(&log);
+    TicketBlock block;
+    const auto size = static_cast<uint32_t>((xml.size() + 1) * 2);
+    block.SetHeader({1, 0, 0, 24, size, 7});
+    block.Store(24, {reinterpret_cast<const uint8_t*>(xml.c_str()), size});
+    Handle();
+    EXPECT_EQ(block.GetHeader(), (Header{1, 0, 0, 24 + size, sizeof kEmptyDocument, 7}));
+    EXPECT_EQ(AsText(block.GetBytes().subspan(24 + size, sizeof kEmptyDocument)),
+              AsText(BytesOf(kEmptyDocument)));
+    ASSERT_FALSE(standin::LoggedEvents().empty());
+    EXPECT_EQ(standin::LoggedEvents().back().text, logged);
+  }
 }
 
 TEST_F(PrintTicketService, ABlockWithoutANameMakesOneUp) {

@@ -18,6 +18,8 @@ class DataFontOutput {
  public:
   DataFontOutput(std::shared_ptr<DataFont> font, const DataFontPlacement& placement, WideView text);
 
+  const DataFont* GetFont() const { return font_.get(); }
+  const DataFontPlacement& GetPlacement() const { return placement_; }
   // In the font's code page; empty when the text could not be converted.
   const std::string& GetText() const { return text_; }
 

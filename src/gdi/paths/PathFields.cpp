@@ -5,6 +5,7 @@
 
 #include "driver/core/base/prtdev.h"
 #include "gdi/objects/PathObjRef.h"
+#include "gdi/paths/RectangleOverlaps.h"
 #include "gdi/paths/SolidShapes.h"
 
 namespace kestrun {
@@ -68,13 +69,7 @@ bool HasOverlappingFills(const std::vector<Shape>& shapes) {
     if (kind == Shape::Kind::Solid)
       fills.emplace_back(area.left, area.top, area.right - 1, area.bottom - 1);
   }
-  std::ranges::sort(fills, {}, &ORect::top);
-  for (auto fill = fills.begin(); fill != fills.end(); ++fill) {
-    for (auto later = fill + 1; later != fills.end() && later->top < fill->bottom; ++later) {
-      if (ORect().Intersect(*fill, *later)) return true;
-    }
-  }
-  return false;
+  return AnyTwoOverlap(std::move(fills));
 }
 
 ORect GetVisiblePart(ORect area, const ClipObjRef& clip) {

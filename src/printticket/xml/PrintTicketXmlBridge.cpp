@@ -2,14 +2,36 @@
 
 #include <tinyxml.h>
 
+#include <vector>
+
+#include "foundation/diagnostics/DamagedData.h"
+#include "printticket/PrintTicketBounds.h"
 #include "printticket/xml/XmlNesting.h"
 #include "printticket/xml/XmlPrefixes.h"
 
 namespace kestrun::PrintTicket::PrintTicketXmlBridge {
 namespace {
 
-// Parsing, copying and deleting all recurse, on a stack that is the application's.
-constexpr size_t kMaxNesting = 256;
+// TinyXML would take too long or too much memory over a text that passes one of these.
+bool IsTooLarge(std::string_view xml) {
+  switch (FindXmlExcess(xml, {kMaxNesting, kMostTicketMarkup, kMostTicketAttributesPerElement,
+                              kMostTicketAttributes})) {
+    case XmlExcess::None: return false;
+    case XmlExcess::Nesting:
+      ReportDamagedData("A print ticket nests its elements deeper than 256 levels.");
+      return true;
+    case XmlExcess::Markup:
+      ReportDamagedData("A print ticket holds more than 32768 tags and other pieces of markup.");
+      return true;
+    case XmlExcess::AttributesOfAnElement:
+      ReportDamagedData("An element of a print ticket has more than 256 attributes.");
+      return true;
+    case XmlExcess::Attributes:
+      ReportDamagedData("A print ticket holds more than 65536 attributes.");
+      return true;
+  }
+  return true;
+}
 
 void ReadElement(XmlNode& parent, const TiXmlElement& element) {
   const XmlQName name = SplitQualifiedName(element.Value());
@@ -17,11 +39,13 @@ void ReadElement(XmlNode& parent, const TiXmlElement& element) {
   XmlNode& node = *parent.AddChild(name.text, value.text);
   node.SetNamePrefix(name.prefix);
   node.SetValuePrefix(value.prefix);
+  std::vector<XmlAttribute> attributes;
   for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute;
        attribute = attribute->Next()) {
-    node.AddAttribute(
+    attributes.push_back(
         {SplitQualifiedName(attribute->Name()), SplitQualifiedName(attribute->Value())});
   }
+  node.AddAttributes(attributes);
   for (auto* child = element.FirstChildElement(); child; child = child->NextSiblingElement()) {
     ReadElement(node, *child);
   }
@@ -55,7 +79,7 @@ void ToTiXmlElement(TiXmlNode& parent, const XmlNode& node) {
 XmlDocument FromText(const XmlString& text) {
   XmlDocument document;
   const std::string narrow = text.MakeNarrow();
-  if (NestsDeeperThan(narrow, kMaxNesting)) return document;
+  if (IsTooLarge(narrow)) return document;
 
   // Left to itself, TinyXML would believe the declaration and read ANSI text as UTF-8.
   TiXmlDocument parsed;

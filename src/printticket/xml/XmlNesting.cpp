@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 namespace kestrun::PrintTicket {
 namespace {
@@ -50,14 +51,22 @@ class Scanner {
     }
   }
 
-  // True when the tag opens a level, false when it closes itself.
-  bool SkipStartTag() {
+  struct StartTag {
+    bool opens;  // false when the tag closes itself
+    size_t attributes;
+  };
+
+  // Each attribute that TinyXML reads has an equals sign outside its quotes.
+  StartTag SkipStartTag() {
+    StartTag tag{false, 0};
     while (!AtEnd() && !At(">") && !At("/>")) {
-      if (!SkipQuotedValue()) Skip(1);
+      if (SkipQuotedValue()) continue;
+      if (At("=")) ++tag.attributes;
+      Skip(1);
     }
-    const bool opens = At(">");
+    tag.opens = At(">");
     SkipPast(">");
-    return opens;
+    return tag;
   }
 
   // Quotes count only in the three attributes that a declaration is known to have.
@@ -101,11 +110,14 @@ class Scanner {
 
 }  // namespace
 
-bool NestsDeeperThan(std::string_view xml, size_t limit) {
+XmlExcess FindXmlExcess(std::string_view xml, const XmlLimits& limits) {
   constexpr std::string_view kComment = "<!--";
   Scanner scanner(xml);
   size_t depth = 0;
+  size_t markup = 0;
+  size_t attributes = 0;
   for (scanner.SkipTextUntil('<'); !scanner.AtEnd(); scanner.SkipTextUntil('<')) {
+    if (markup++ == limits.markup) return XmlExcess::Markup;
     if (scanner.AtNoCase(Scanner::kDeclaration)) {
       scanner.SkipDeclaration();
     } else if (scanner.At(kComment)) {
@@ -114,14 +126,23 @@ bool NestsDeeperThan(std::string_view xml, size_t limit) {
     } else if (scanner.At("<![CDATA[")) {
       scanner.SkipPast("]]>");
     } else if (scanner.AtStartTag()) {
-      if (depth == limit) return true;
-      if (scanner.SkipStartTag()) ++depth;
+      if (depth == limits.nesting) return XmlExcess::Nesting;
+      const Scanner::StartTag tag = scanner.SkipStartTag();
+      if (tag.attributes > limits.attributes_per_element) return XmlExcess::AttributesOfAnElement;
+      attributes += tag.attributes;
+      if (attributes > limits.attributes) return XmlExcess::Attributes;
+      if (tag.opens) ++depth;
     } else {
       if (scanner.At("</") && depth > 0) --depth;
       scanner.SkipPast(">");
     }
   }
-  return false;
+  return XmlExcess::None;
+}
+
+bool NestsDeeperThan(std::string_view xml, size_t limit) {
+  constexpr size_t kAny = SIZE_MAX;
+  return FindXmlExcess(xml, {limit, kAny, kAny, kAny}) == XmlExcess::Nesting;
 }
 
 }  // namespace kestrun::PrintTicket

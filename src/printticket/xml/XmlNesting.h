@@ -5,8 +5,22 @@
 
 namespace kestrun::PrintTicket {
 
+// How much of a tree a text could make TinyXML build.
+struct XmlLimits {
+  size_t nesting;
+  size_t markup;  // tags, comments and the other pieces that begin with "<"
+  size_t attributes_per_element;
+  size_t attributes;
+};
+
+enum class XmlExcess { None, Nesting, Markup, AttributesOfAnElement, Attributes };
+
+// The first limit that TinyXML could pass in the text. The scan cuts the text where TinyXML does,
+// not where XML would, and counts at least what TinyXML would make.
+XmlExcess FindXmlExcess(std::string_view xml, const XmlLimits& limits);
+
 // Whether TinyXML, which recurses once for each level, could find more than `limit` nested
-// elements in the text. The scan cuts the text where TinyXML does, not where XML would.
+// elements in the text.
 bool NestsDeeperThan(std::string_view xml, size_t limit);
 
 }  // namespace kestrun::PrintTicket

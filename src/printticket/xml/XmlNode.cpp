@@ -1,6 +1,7 @@
 #include "printticket/xml/XmlNode.h"
 
 #include <algorithm>
+#include <map>
 
 namespace kestrun::PrintTicket {
 namespace {
@@ -10,6 +11,14 @@ int32_t IndexWhere(const std::vector<Element>& elements, Predicate predicate) {
   const auto found = std::find_if(elements.begin(), elements.end(), predicate);
   if (found == elements.end()) return kNotFound;
   return static_cast<int32_t>(found - elements.begin());
+}
+
+// An attribute that exists keeps each prefix for which none is given.
+void Update(XmlAttribute& attribute, const XmlString& value, const XmlString& name_prefix,
+            const XmlString& value_prefix) {
+  attribute.value.text = value;
+  if (!name_prefix.IsEmpty()) attribute.name.prefix = name_prefix;
+  if (!value_prefix.IsEmpty()) attribute.value.prefix = value_prefix;
 }
 
 }  // namespace
@@ -53,15 +62,32 @@ void XmlNode::SetAttribute(const XmlString& name, const XmlString& value,
     attributes_.push_back({{name, name_prefix}, {value, value_prefix}});
     return;
   }
-  XmlAttribute& attribute = attributes_[index];
-  attribute.value.text = value;
-  if (!name_prefix.IsEmpty()) attribute.name.prefix = name_prefix;
-  if (!value_prefix.IsEmpty()) attribute.value.prefix = value_prefix;
+  Update(attributes_[index], value, name_prefix, value_prefix);
 }
 
 void XmlNode::AddAttribute(const XmlAttribute& attribute) {
   SetAttribute(attribute.name.text, attribute.value.text, attribute.name.prefix,
                attribute.value.prefix);
+}
+
+void XmlNode::AddAttributes(std::span<const XmlAttribute> attributes) {
+  // The first attribute of each name is the one that a lookup finds. An empty name finds none.
+  std::map<WideString, size_t, std::less<>> first_of_name;
+  const auto index = [&](size_t i) {
+    const WideView name = attributes_[i].name.text.GetText();
+    if (!name.empty()) first_of_name.emplace(name, i);
+  };
+  for (size_t i = 0; i < attributes_.size(); ++i) index(i);
+  for (const XmlAttribute& attribute : attributes) {
+    const auto found = first_of_name.find(attribute.name.text.GetText());
+    if (found == first_of_name.end()) {
+      attributes_.push_back(attribute);
+      index(attributes_.size() - 1);
+      continue;
+    }
+    Update(attributes_[found->second], attribute.value.text, attribute.name.prefix,
+           attribute.value.prefix);
+  }
 }
 
 void XmlNode::SetAttributeValuePrefix(const XmlString& name, const XmlString& prefix) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "printticket/xml/XmlString.h"
@@ -74,6 +75,8 @@ class XmlNode {
   void SetAttribute(const XmlString& name, const XmlString& value,
                     const XmlString& name_prefix = {}, const XmlString& value_prefix = {});
   void AddAttribute(const XmlAttribute& attribute);
+  // As AddAttribute for each in turn, without looking through all the others for each.
+  void AddAttributes(std::span<const XmlAttribute> attributes);
   void SetAttributeValuePrefix(const XmlString& name, const XmlString& prefix);
   void ReplaceAttribute(const XmlString& name, const XmlAttribute& attribute);
 

@@ -146,6 +146,20 @@ TEST_F(Blits, OfAHugePictureOnlyWhatShowsIsWorkedOut) {
   EXPECT_FALSE(Stretch(image, {INT32_MIN, 0, INT32_MAX, 9}, {0, 0, 2, 2}));
 }
 
+// Diffusion begins at the bottom left of a picture, which the page may not show.
+TEST_F(Blits, OnlyWhatShowsOfAPictureOfVeryManyDotsIsDiffused) {
+  const standin::Image grey{standin::Bitmap({1, 1}, BMF_8BPP), standin::Palette({0x5A5A5A})};
+  const auto dots_shown = [&](RECTL target) {
+    Open(Method(4));
+    EXPECT_TRUE(Stretch(grey, target, {0, 0, 1, 1}));
+    return Read(*Surface(), standin::Bounds(*Surface()));
+  };
+  // Too wide to be worked whole at all.
+  const IndexRows worked_where_shown = dots_shown({0, 0, 10923, 32767});
+  EXPECT_FALSE(dots_shown({0, 0, 512, 32767}) == worked_where_shown);
+  EXPECT_TRUE(dots_shown({0, 0, 513, 32767}) == worked_where_shown);
+}
+
 TEST_F(Blits, TheUsualMethodIsTheEnginesHalftoneWithoutTheJobsAdjustment) {
   const standin::Image grey{standin::Bitmap({1, 1}, BMF_8BPP), standin::Palette({0x404040})};
   EXPECT_TRUE(Open(Method(2, ColorOption::Negative)).DrawImage({0, 0, 80, 80}, grey));

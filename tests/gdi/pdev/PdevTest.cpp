@@ -137,6 +137,38 @@ TEST_F(PdevTest, ADevmodeOfAnUnknownVersionGivesWayToThePrintersOwn) {
   EXPECT_EQ(Device().GetCopies(), 1U);
 }
 
+// The page bitmaps grow with the square of the resolution.
+TEST_F(PdevTest, AResolutionFinerThanAnyPrintersGivesWayToThePrintersOwn) {
+  const struct {
+    int16_t x, y;
+    ULONG reported_x, reported_y;
+  } cases[] = {
+      {1200, 1200, 1200, 1200},
+      {1201, 300, 203, 203},
+      {300, 1201, 203, 203},
+      {32767, 32767, 203, 203},
+  };
+  for (const auto& [x, y, reported_x, reported_y] : cases) {
+    CloseDc();
+    const size_t logged = standin::LoggedErrors().size();
+    JobDevmode()->dmPrintQuality = x;
+    JobDevmode()->dmYResolution = y;
+    const GDIINFO& info = Dc().device().gdi_info();
+    EXPECT_EQ(info.ulLogPixelsX, reported_x) << x << 'x' << y;
+    EXPECT_EQ(info.ulLogPixelsY, reported_y) << x << 'x' << y;
+    EXPECT_EQ(info.szlPhysSize.cx, reported_x == 203 ? 812 : 4800) << x << 'x' << y;
+    const std::vector<std::string> errors = standin::LoggedErrors();
+    if (reported_x == 203) {
+      ASSERT_EQ(errors.size(), logged + 1) << x << 'x' << y;
+      EXPECT_THAT(errors.back(), HasSubstr("resolution is above 1200 dots per inch"));
+    } else {
+      EXPECT_EQ(errors.size(), logged) << x << 'x' << y;
+    }
+    Page();
+    EXPECT_FALSE(EndDocument().empty()) << x << 'x' << y;
+  }
+}
+
 TEST_F(PdevTest, APrinterThatCannotBePrintedToIsRefusedWithAReason) {
   Model();
   for (const size_t call : {1, 2}) {

@@ -1,6 +1,7 @@
 // The bounds that the language-independent device sets on numbers from outside: escape records,
-// the same records carried in document text, and the printer's saved settings. Past a bound the
-// value or request is refused as damaged, which is logged once, and the job goes on without it.
+// the same records carried in document text, the DEVMODE and the printer's saved settings. Past a
+// bound the value or request is refused as damaged, which is logged once, and the job goes on
+// without it.
 #pragma once
 
 #include <cstddef>
@@ -22,5 +23,9 @@ inline constexpr size_t kMostCacheRecords = size_t{UINT16_MAX} + 1;
 
 // A stored serial number's file holds one number as text; the rest of a longer file is not read.
 inline constexpr size_t kMostSerialNumberFileBytes = 1024;
+
+// The DEVMODE's resolution sizes the page bitmaps, which grow with its square. Label printers
+// print at 600 dots per inch at the finest; a four by six inch page at this many takes 17 MB.
+inline constexpr int16_t kMostDevmodeDotsPerInch = 1200;
 
 }  // namespace kestrun

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "driver/core/base/DeviceBounds.h"
 #include "driver/core/base/cache/CacheEngineBase.h"
 #include "driver/core/base/pdev/DriverLayer_Windows.h"
+#include "foundation/diagnostics/DamagedData.h"
 #include "foundation/diagnostics/OException.h"
 #include "platform/Errors.h"
 #include "settings/job/color/SpotColorSettings.h"
@@ -11,8 +13,12 @@
 namespace kestrun {
 namespace {
 
-void RequireUsableDevmode(DriverLayer_Windows& pdev) {
-  const DEVMODEW* devmode = pdev.GetDevmode();
+bool IsUsableResolution(int32_t x, int32_t y) {
+  return x > 0 && y > 0 && x <= kMostDevmodeDotsPerInch && y <= kMostDevmodeDotsPerInch;
+}
+
+void RequireUsableDevmode(DriverLayer_Windows& pdev, const PrinterModel& model) {
+  DEVMODEW* devmode = pdev.GetDevmode();
   if (!devmode) throw OException::Refusal(ERROR_INVALID_DATA, "The job has no DEVMODE.");
   if (!pdev.GetPrivateDevmode()) {
     throw OException::Refusal(ERROR_INVALID_DATA,
@@ -21,6 +27,17 @@ void RequireUsableDevmode(DriverLayer_Windows& pdev) {
   if (devmode->dmPrintQuality <= 0 || devmode->dmYResolution <= 0) {
     throw OException::Refusal(ERROR_INVALID_DATA, "The DEVMODE has no resolution.");
   }
+  if (IsUsableResolution(devmode->dmPrintQuality, devmode->dmYResolution)) return;
+  // The printer prints at its own resolution whatever the DEVMODE says, and applications draw at
+  // the one that the driver reports; so the job prints as from a DEVMODE that the printer made.
+  ReportDamagedData("The DEVMODE's resolution is above 1200 dots per inch; the printer's is used.");
+  const int32_t x = model.GetResolutionX();
+  const int32_t y = model.GetResolutionY();
+  if (!IsUsableResolution(x, y)) {
+    throw OException::Refusal(ERROR_INVALID_DATA, "The DEVMODE's resolution is too fine.");
+  }
+  devmode->dmPrintQuality = static_cast<int16_t>(x);
+  devmode->dmYResolution = static_cast<int16_t>(y);
 }
 
 uint32_t ChooseOrientation(const DEVMODEW& devmode, bool reversed, const PrinterModel& model) {
@@ -44,7 +61,7 @@ prtdev::prtdev(PrinterModel& model, std::unique_ptr<prtstream> stream,
 prtdev::~prtdev() = default;
 
 void prtdev::Attach(DriverLayer_Windows& pdev, HANDLE printer) {
-  RequireUsableDevmode(pdev);
+  RequireUsableDevmode(pdev, model_);
   pdev_ = &pdev;
   printer_ = printer;
   Enable();

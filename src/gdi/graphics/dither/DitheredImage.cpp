@@ -1,13 +1,22 @@
 #include "gdi/graphics/dither/DitheredImage.h"
 
+#include "gdi/GdiBounds.h"
+
 namespace kestrun {
 namespace {
 
 constexpr OPoint kLargestWholePicture{10922, 32767};
 
+// The rule depends on the picture alone, so that all its pieces follow the same one.
+bool IsDiffusedWhole(const DibSampler& sampler) {
+  const OPoint size = sampler.GetDestinationSize();
+  return DitheredImage::CanBeWorkedWhole(sampler) &&
+         int64_t{size.x} * size.y <= kMostDiffusedPictureDots;
+}
+
 // All the dots that those of the window depend on.
 ORect GetWorkArea(const DibSampler& sampler, const ColorDitherer& ditherer, const ORect& window) {
-  if (!ditherer.DiffusesErrors() || !DitheredImage::CanBeWorkedWhole(sampler)) return window;
+  if (!ditherer.DiffusesErrors() || !IsDiffusedWhole(sampler)) return window;
   return {0, 0, sampler.GetDestinationSize().x, window.bottom};
 }
 

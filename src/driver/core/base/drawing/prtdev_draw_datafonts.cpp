@@ -2,28 +2,11 @@
 #include <utility>
 #include <vector>
 
+#include "driver/core/base/drawing/DataFontJoins.h"
 #include "driver/core/base/pdev/DriverLayer_Windows.h"
 #include "driver/core/base/prtdev.h"
 
 namespace kestrun {
-namespace {
-
-// Appends to each output all later ones that belong to it.
-void JoinOutputs(std::vector<DataFontOutput>& outputs,
-                 bool (DataFontOutput::*belongs)(const DataFontOutput&) const) {
-  for (auto first = outputs.begin(); first != outputs.end(); ++first) {
-    for (auto later = first + 1; later != outputs.end();) {
-      if (((*first).*belongs)(*later)) {
-        first->Append(*later);
-        later = outputs.erase(later);
-      } else {
-        ++later;
-      }
-    }
-  }
-}
-
-}  // namespace
 
 void prtdev::ApplyTextOutModifier() {
   PendingTextState& pending = job_.pending_text;
@@ -52,10 +35,10 @@ void prtdev::SendDataFontOutputs() {
   if (job_.data_font_outputs.empty()) return;
   // Taken first, so that an output that fails is not sent again with every later page.
   std::vector<DataFontOutput> outputs = std::exchange(job_.data_font_outputs, {});
-  JoinOutputs(outputs, &DataFontOutput::HasSameNonGraphicFont);
+  JoinSameNonGraphicFonts(outputs);
   // Office programs draw one text in several pieces, and pad it.
   if (!job_.application.label_application && driver_settings_.GetDataFontsOfficeCompatibility()) {
-    JoinOutputs(outputs, &DataFontOutput::IsContinuedBy);
+    JoinContinuedLines(outputs);
     for (DataFontOutput& output : outputs) output.TrimTrailingSpaces();
   }
   for (const DataFontOutput& output : outputs) output.Send(*this);
