@@ -44,6 +44,15 @@ TEST_F(PrinterModelTest, AnswersItsDefaults) {
   EXPECT_FALSE(model.GetDitherOptions().IsMethod5Allowed());
 }
 
+// A default font's name is the maker's prefix and the name of the entry, whatever the code page of
+// the files that hold them.
+TEST_F(PrinterModelTest, ADefaultFontIsNamedInTheCodePageOfItsEntry) {
+  const PrinterModel& model = UseModel(
+      "[Manufacturer]\nFonts.Prefix=\xC3\x9C\n[Font]\nDefaultFont.BarCode.Name=\xC3\xA9t\xC3\xA9");
+  EXPECT_TRUE(model.GetDefaultFontName(DefaultFontKind::BarCode).Wide() == u"\u00DC \u00E9t\u00E9");
+  EXPECT_TRUE(model.GetDefaultFontName(DefaultFontKind::Text).Wide() == u"\u00DC ");
+}
+
 TEST_F(PrinterModelTest, TheCutterSettingCountsOnlyWithBothCutters) {
   EXPECT_EQ(UseModel("[Model]\n~Cutter.Rotary=0").GetDefaultCutter(), CutterType::Guillotine);
   EXPECT_EQ(UseModel("[Model]\n~Cutter.Guillotine=1").GetCutterType(), CutterType::Rotary);
