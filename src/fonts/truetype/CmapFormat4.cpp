@@ -1,5 +1,8 @@
 #include "fonts/truetype/CmapFormat4.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "foundation/containers/ByteReader.h"
 
 namespace kestrun {
@@ -69,40 +72,80 @@ std::optional<CmapFormat4> CmapFormat4::FromCmapTable(ByteView table) {
   ByteReader words(*subtable);
   while (const auto word = words.Read<BigEndianWord>()) map.words_.push_back(word->Get());
   if (map.words_.size() < map.IndexOf(SegmentArray::GlyphIndex, 0)) return std::nullopt;
+  map.BuildAnswers();
   return map;
 }
 
-WCHAR CmapFormat4::GlyphIndexToChar(uint16_t glyph) const {
+WCHAR CmapFormat4::GlyphIndexToChar(uint16_t glyph) const { return characters_[glyph]; }
+
+// A glyph stands for the first character that maps to it, segment by segment in table order.
+void CmapFormat4::BuildAnswers() {
+  characters_.assign(kGlyphCount, kNoCharacter);
+  answered_.assign(kGlyphCount, false);
+  unanswered_from_.resize(kGlyphCount + 1);
+  for (uint32_t glyph = 0; glyph <= kGlyphCount; ++glyph) unanswered_from_[glyph] = glyph;
   for (size_t segment = 0; segment < segment_count_; ++segment) {
-    if (const std::optional<WCHAR> character = FindInSegment(segment, glyph)) return *character;
+    if (words_[IndexOf(SegmentArray::IdRangeOffset, segment)] == 0) {
+      AnswerDeltaSegment(segment);
+    } else {
+      AnswerRangeSegment(segment);
+    }
   }
-  return kNoCharacter;
+  answered_ = {};
+  unanswered_from_ = {};
+}
+
+// Its characters map to consecutive glyphs, each to its own, so only the glyphs that are still
+// unanswered are visited, and each glyph once in all such segments.
+void CmapFormat4::AnswerDeltaSegment(size_t segment) {
+  const uint32_t start = words_[IndexOf(SegmentArray::StartCode, segment)];
+  const uint32_t end = words_[IndexOf(SegmentArray::EndCode, segment)];
+  if (start > end) return;
+  const uint16_t delta = words_[IndexOf(SegmentArray::IdDelta, segment)];
+  const auto next_unanswered = [this](uint32_t glyph) {
+    uint32_t found = glyph;
+    while (unanswered_from_[found] != found) found = unanswered_from_[found];
+    while (unanswered_from_[glyph] != found) glyph = std::exchange(unanswered_from_[glyph], found);
+    return found;
+  };
+  // The glyphs run from start + delta to end + delta, and may wrap past the last glyph.
+  const uint32_t first = (start + delta) % kGlyphCount;
+  const uint32_t count = end - start + 1;
+  const uint32_t before_wrap = std::min<uint32_t>(count, kGlyphCount - first);
+  const auto answer_run = [&](uint32_t from, uint32_t to, uint32_t first_character) {
+    for (uint32_t glyph = next_unanswered(from); glyph < to; glyph = next_unanswered(glyph)) {
+      Answer(static_cast<uint16_t>(glyph), first_character + (glyph - from));
+    }
+  };
+  answer_run(first, first + before_wrap, start);
+  answer_run(0, count - before_wrap, start + before_wrap);
+}
+
+void CmapFormat4::AnswerRangeSegment(size_t segment) {
+  const uint32_t start = words_[IndexOf(SegmentArray::StartCode, segment)];
+  const uint32_t end = words_[IndexOf(SegmentArray::EndCode, segment)];
+  const uint16_t delta = words_[IndexOf(SegmentArray::IdDelta, segment)];
+  const size_t range_index = IndexOf(SegmentArray::IdRangeOffset, segment);
+  size_t entry = range_index + words_[range_index] / 2;
+  for (uint32_t character = start; character <= end && entry < words_.size(); ++character) {
+    // An entry of 0 stands for a character without a glyph.
+    if (const uint16_t value = words_[entry++]; value != 0) {
+      Answer(static_cast<uint16_t>(value + delta), character);
+    }
+  }
+}
+
+void CmapFormat4::Answer(uint16_t glyph, uint32_t character) {
+  if (answered_[glyph]) return;
+  answered_[glyph] = true;
+  characters_[glyph] = static_cast<WCHAR>(character);
+  unanswered_from_[glyph] = glyph + 1U;
 }
 
 size_t CmapFormat4::IndexOf(SegmentArray array, size_t segment) const {
   constexpr size_t kHeaderWords = sizeof(SubtableHeader) / sizeof(uint16_t);
   const size_t reserved_words = array == SegmentArray::EndCode ? 0 : 1;
   return kHeaderWords + reserved_words + static_cast<size_t>(array) * segment_count_ + segment;
-}
-
-std::optional<WCHAR> CmapFormat4::FindInSegment(size_t segment, uint16_t glyph) const {
-  const uint32_t start = words_[IndexOf(SegmentArray::StartCode, segment)];
-  const uint32_t end = words_[IndexOf(SegmentArray::EndCode, segment)];
-  const size_t range_index = IndexOf(SegmentArray::IdRangeOffset, segment);
-  const auto wanted =
-      static_cast<uint16_t>(glyph - words_[IndexOf(SegmentArray::IdDelta, segment)]);
-  if (words_[range_index] == 0) {
-    if (wanted < start || wanted > end) return std::nullopt;
-    return static_cast<WCHAR>(wanted);
-  }
-
-  // An entry of 0 stands for a character without a glyph.
-  if (wanted == 0) return std::nullopt;
-  size_t entry = range_index + words_[range_index] / 2;
-  for (uint32_t character = start; character <= end && entry < words_.size(); ++character) {
-    if (words_[entry++] == wanted) return static_cast<WCHAR>(character);
-  }
-  return std::nullopt;
 }
 
 }  // namespace kestrun

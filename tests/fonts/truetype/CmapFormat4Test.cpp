@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace kestrun {
 namespace {
 
@@ -39,6 +41,7 @@ TEST(CmapFormat4, MapsGlyphsBackThroughTheLastWindowsSubtable) {
   EXPECT_EQ(map->GlyphIndexToChar(105), u'c');
   EXPECT_EQ(map->GlyphIndexToChar(100), CmapFormat4::kNoCharacter);
   EXPECT_EQ(map->GlyphIndexToChar(13), CmapFormat4::kNoCharacter);
+  EXPECT_EQ(map->GlyphIndexToChar(0xFFFF), CmapFormat4::kNoCharacter);
 }
 
 TEST(CmapFormat4, DoesNotTrustTheFont) {
@@ -54,6 +57,95 @@ TEST(CmapFormat4, DoesNotTrustTheFont) {
   ASSERT_TRUE(map);
   EXPECT_EQ(map->GlyphIndexToChar(107), CmapFormat4::kNoCharacter);
   EXPECT_EQ(map->GlyphIndexToChar(11), u'B');
+}
+
+// The answer by the rules: segment by segment, each character in turn, the first one whose glyph
+// is the one asked for. An entry of 0 in the glyph array stands for no glyph. `words` is the
+// subtable.
+WCHAR WalkSegments(const std::vector<uint16_t>& words, uint16_t glyph) {
+  const size_t segments = words[3] / 2;
+  const auto word = [&](size_t array, size_t segment) {
+    return words[7 + (array == 0 ? 0 : 1) + array * segments + segment];
+  };
+  for (size_t segment = 0; segment < segments; ++segment) {
+    const uint32_t start = word(1, segment);
+    const uint16_t delta = word(2, segment);
+    const size_t glyphs = 8 + 3 * segments + segment + word(3, segment) / 2;
+    for (uint32_t character = start; character <= word(0, segment); ++character) {
+      if (word(3, segment) == 0) {
+        if ((character + delta) % 0x10000 == glyph) return static_cast<WCHAR>(character);
+        continue;
+      }
+      const size_t entry = glyphs + (character - start);
+      if (entry >= words.size()) break;
+      if (words[entry] != 0 && (words[entry] + delta) % 0x10000 == glyph) {
+        return static_cast<WCHAR>(character);
+      }
+    }
+  }
+  return CmapFormat4::kNoCharacter;
+}
+
+// Segments that overlap, wrap past the last glyph, run backwards and point anywhere.
+std::vector<uint16_t> RandomSubtable(std::mt19937& random) {
+  const auto below = [&random](uint32_t limit) {
+    return static_cast<uint16_t>(std::uniform_int_distribution<uint32_t>(0, limit - 1)(random));
+  };
+  const size_t segments = 1 + below(24);
+  const size_t glyph_words = below(200);
+  std::vector<uint16_t> words = {4, 0, 0, static_cast<uint16_t>(2 * segments), 0, 0, 0};
+  std::vector<uint16_t> starts;
+  for (size_t i = 0; i < segments; ++i)
+    starts.push_back(below(4) == 0 ? 0xFF00 + below(256) : below(300));
+  for (size_t i = 0; i < segments; ++i) {
+    words.push_back(below(8) == 0 ? static_cast<uint16_t>(starts[i] - 1)
+                                  : static_cast<uint16_t>(std::min(starts[i] + below(80), 0xFFFF)));
+  }
+  words.push_back(0);
+  words.insert(words.end(), starts.begin(), starts.end());
+  for (size_t i = 0; i < segments; ++i) words.push_back(below(3) == 0 ? below(0x10000) : below(50));
+  for (size_t i = 0; i < segments; ++i) {
+    words.push_back(
+        below(2) == 0
+            ? 0
+            : static_cast<uint16_t>(2 * below(static_cast<uint32_t>(segments + glyph_words + 20))));
+  }
+  for (size_t i = 0; i < glyph_words; ++i) words.push_back(below(4) == 0 ? 0 : below(400));
+  words[1] = static_cast<uint16_t>(2 * words.size());
+  return words;
+}
+
+Bytes TableOf(const std::vector<uint16_t>& subtable) {
+  std::vector<uint16_t> words = {0, 1, 3, 1, 0, 12};
+  words.insert(words.end(), subtable.begin(), subtable.end());
+  Bytes table;
+  for (const uint16_t word : words) table.insert(table.end(), {uint8_t(word >> 8), uint8_t(word)});
+  return table;
+}
+
+TEST(CmapFormat4, AnswersEachGlyphAsTheWalkOverTheSegmentsDoes) {
+  std::mt19937 random(4);
+  for (int table = 0; table < 25; ++table) {
+    const std::vector<uint16_t> subtable = RandomSubtable(random);
+    const auto map = CmapFormat4::FromCmapTable(TableOf(subtable));
+    ASSERT_TRUE(map);
+    // Every glyph that the segments can reach lies low, high, or next to a segment's first glyph.
+    std::vector<uint32_t> glyphs;
+    for (uint32_t glyph = 0; glyph < 0x400; ++glyph) glyphs.push_back(glyph);
+    for (uint32_t glyph = 0xFE00; glyph < 0x10000; ++glyph) glyphs.push_back(glyph);
+    const size_t segments = subtable[3] / 2;
+    for (size_t segment = 0; segment < segments; ++segment) {
+      const uint32_t first =
+          subtable[8 + segments + segment] + subtable[8 + 2 * segments + segment];
+      for (uint32_t offset = 0; offset < 100; ++offset)
+        glyphs.push_back((first + offset) % 0x10000);
+    }
+    for (const uint32_t glyph : glyphs) {
+      ASSERT_EQ(map->GlyphIndexToChar(static_cast<uint16_t>(glyph)),
+                WalkSegments(subtable, static_cast<uint16_t>(glyph)))
+          << table << ' ' << glyph;
+    }
+  }
 }
 
 }  // namespace
