@@ -53,6 +53,20 @@ class FontMetrics : public ONode {
   bool IsVertical() const { return traits_.vertical; }
   bool IsOptionalTrueType() const { return traits_.optional_truetype; }
 
+  // What Compare looks at first: two records that differ in it never displace one another.
+  struct Identity {
+    uint8_t charset;
+    uint16_t weight;
+    uint8_t italic;
+    WideString face_name;
+    auto operator<=>(const Identity&) const = default;
+  };
+  Identity GetIdentity() const {
+    return {header_.charset, header_.weight, header_.italic, WideString(face_name_.Wide())};
+  }
+  // Of two bitmap fonts of one identity, Compare keeps both unless one of them has this.
+  bool LimitsMagnification() const { return limits_magnification_; }
+
   // The stamp leaves out the character set: that is how several of them share one device font.
   uint32_t ComputeStamp() const;
   bool IsSameFont(const FontMetrics& other) const { return ComputeStamp() == other.ComputeStamp(); }
