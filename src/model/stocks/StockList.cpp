@@ -102,7 +102,8 @@ void StockList::LoadNumberedForms(PrinterRegistry& registry, const OString& base
   const uint32_t total = registry.GetDword("Total", 0);
   if (total > kMaxStoredStockForms) {
     ReportDamagedData("A store of paper sizes claims more than " +
-                      OString::FromUnsigned(kMaxStoredStockForms) + "; they are left out.");
+                      OString::FromUnsigned(kMaxStoredStockForms) +
+                      " of them; that store is left out.");
     return;
   }
   for (uint32_t index = 0; index < total; ++index) {
