@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "fonts/metrics/PfmResource.h"
@@ -59,7 +60,10 @@ class FontMetrics : public ONode {
     uint16_t weight;
     uint8_t italic;
     WideString face_name;
-    auto operator<=>(const Identity&) const = default;
+    bool operator<(const Identity& other) const {
+      return std::tie(charset, weight, italic, face_name) <
+             std::tie(other.charset, other.weight, other.italic, other.face_name);
+    }
   };
   Identity GetIdentity() const {
     return {header_.charset, header_.weight, header_.italic, WideString(face_name_.Wide())};
