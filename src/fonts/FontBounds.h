@@ -23,4 +23,8 @@ inline constexpr uint32_t kMaxDownloadedFonts = 1000;
 // one u16 for each of at most 65536 characters.
 inline constexpr size_t kMaxStoredFontValueBytes = 2 * 65536;
 
+// The character sets of a TrueType font in the machine's cache of measurements, one byte each. A
+// font has a few of the twenty that Windows knows, and each is offered as a printer font.
+inline constexpr size_t kMaxTrueTypeCharsets = 256;
+
 }  // namespace kestrun

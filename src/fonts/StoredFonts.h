@@ -11,13 +11,15 @@
 
 namespace kestrun {
 
-// A binary value of up to kMaxStoredFontValueBytes; empty when it cannot be read, and when it is
-// longer, which is logged.
-inline Bytes ReadWholeValue(const ORegistry& registry, const OString& name) {
+// A binary value of up to `most_bytes`; empty when it cannot be read, and when it is longer, which
+// is logged.
+inline Bytes ReadWholeValue(const ORegistry& registry, const OString& name,
+                            size_t most_bytes = kMaxStoredFontValueBytes) {
   const size_t size = registry.QueryValueSize(name).value_or(0);
-  if (size > kMaxStoredFontValueBytes) {
+  if (size > most_bytes) {
     ReportDamagedData("A stored font's value \"" + name + "\" is longer than " +
-                      OString::FromUnsigned(kMaxStoredFontValueBytes) + " bytes; it is left out.");
+                      OString::FromUnsigned(static_cast<uint32_t>(most_bytes)) +
+                      " bytes; it is left out.");
     return {};
   }
   Bytes value(size);
