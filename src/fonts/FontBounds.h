@@ -7,13 +7,17 @@
 
 namespace kestrun {
 
-// Items of "Scalable: Percentages". Each offers every scalable font once more in each style; a
-// settings page offers a handful, and 100 keep the font list to a few thousand records.
-inline constexpr size_t kMaxFontPercentages = 100;
+// Items of "Scalable: Percentages". Each offers every scalable font, and every alias of one, once
+// more in each style; a settings page offers a handful.
+inline constexpr size_t kMaxFontPercentages = 20;
 
-// Sub-keys of one kind of stored font (data fonts, optional fonts, aliases, substitutions). The
-// configuration tools store a few dozen; each alias copies every variant of its target.
+// Sub-keys of one kind of stored font (data fonts, optional fonts, substitutions). The
+// configuration tools store a few dozen; a thousand are read in well under 100 ms.
 inline constexpr size_t kMaxStoredFontsOfAKind = 1000;
+
+// Sub-keys of "Alias Fonts". Each copies every size and style of its target, percentages
+// included: at both bounds one scalable target gives some 8,400 records, 25 MB and 0.2 s.
+inline constexpr size_t kMaxAliasFonts = 100;
 
 // "Downloaded Font Total". A printer's memory modules hold tens of fonts; a thousand are read in
 // about 50 ms and take about a megabyte.

@@ -503,16 +503,16 @@ TEST_F(FontManagerTest, TooManyPercentagesOrAliasesAreRefusedAndTheRestIsListed)
   Registry().SetString("Settings:Fonts/Scalable:: Percentages", percentages.c_str());
   UseFonts({{.scalable = true}});
   EXPECT_EQ(Listed().size(), kMaxFontPercentages + 1);
-  EXPECT_THAT(Listed(), Contains("PFX Plain (149%) 381x256"));
+  EXPECT_THAT(Listed(), Contains("PFX Plain (69%) 177x256"));
   EXPECT_THAT(LoggedErrors(), IsEmpty());
 
   Registry().SetString("Settings:Fonts/Scalable:: Percentages", (percentages + ",1").c_str());
-  for (size_t i = 0; i < kMaxStoredFontsOfAKind; ++i) {
+  for (size_t i = 0; i < kMaxAliasFonts; ++i) {
     StoreAlias(("Alias " + std::to_string(i)).c_str(), "PFX Plain");
   }
   UseFonts({{.scalable = true}});
-  EXPECT_EQ(Listed().size(), kMaxStoredFontsOfAKind + 1);
-  EXPECT_THAT(Listed(), Contains("Alias 999"));
+  EXPECT_EQ(Listed().size(), kMaxAliasFonts + 1);
+  EXPECT_THAT(Listed(), Contains("Alias 99"));
   ASSERT_EQ(LoggedErrors().size(), 1U);
 
   StoreAlias("One too many", "PFX Plain");
