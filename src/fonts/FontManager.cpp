@@ -1,6 +1,8 @@
 // The building of the font list.
 #include "fonts/FontManager.h"
 
+#include <map>
+
 #include "fonts/FaceName.h"
 #include "fonts/FontDevice.h"
 #include "fonts/FontVariants.h"
@@ -68,22 +70,23 @@ void FontManager::Build(FontDevice& device) {
 
 bool FontManager::AddFont(const FontMetrics& font) {
   if (!font.HasCharHeight()) return false;
-  for (FontMetrics* listed = GetHead(); listed && !font.IsDataFont(); listed = GetNext(listed)) {
-    const FontMetrics::Preference preference = listed->Compare(font);
-    if (preference == FontMetrics::Preference::Both) continue;
-    if (listed->IsBitmapAsScalable() && font.IsBitmapAsScalable()) {
-      alternates_.AddTail(std::make_unique<FontMetrics>(font));
-      return false;
+  if (!index_.IsBuilt()) index_.Rebuild(*this);
+  if (!font.IsDataFont()) {
+    if (const std::optional<FontListIndex::Rival> rival = index_.FindRival(font)) {
+      if (rival->font->IsBitmapAsScalable() && font.IsBitmapAsScalable()) {
+        alternates_.AddTail(std::make_unique<FontMetrics>(font));
+        return false;
+      }
+      if (rival->preference == FontMetrics::Preference::Existing) return false;
+      index_.NoteRemoved(*rival->font);
+      Remove(rival->font);
     }
-    if (preference == FontMetrics::Preference::Existing) return false;
-    Remove(listed);
-    break;
   }
   // Among fonts that differ only in their character set, look-ups take the first.
   if (CharsetToCodePage(font.GetCharSet()) == ansi_code_page_) {
-    AddHead(std::make_unique<FontMetrics>(font));
+    index_.NoteAddedAtHead(*AddHead(std::make_unique<FontMetrics>(font)));
   } else {
-    AddTail(std::make_unique<FontMetrics>(font));
+    index_.NoteAddedAtTail(*AddTail(std::make_unique<FontMetrics>(font)));
   }
   return true;
 }
@@ -160,10 +163,13 @@ bool FontManager::OffersVerticalVariants(const FontMetrics& font,
 void FontManager::AddCharacterSetVariants() {
   constexpr char kListSeparately[] = "Settings:Fonts/Multiple Character Sets:: List Separately";
   if (!model_->GetPrinterRegistry().GetBool(kListSeparately, false)) return;
+  // Each record is noted once for every other record of its stamp, in list order.
+  std::map<uint32_t, std::vector<const FontMetrics*>> same_fonts;
+  for (const FontMetrics& font : *this) same_fonts[font.ComputeStamp()].push_back(&font);
   std::vector<FontMetrics> copies;
   for (const FontMetrics& font : *this) {
-    for (const FontMetrics& other : *this) {
-      if (&other != &font && font.IsSameFont(other)) copies.push_back(other);
+    for (const FontMetrics* other : same_fonts[font.ComputeStamp()]) {
+      if (other != &font) copies.push_back(*other);
     }
   }
   for (FontMetrics& copy : copies) {
@@ -199,6 +205,7 @@ void FontManager::AddDataFonts() {
 }
 
 void FontManager::KeepOnlyDataFonts() {
+  index_.Clear();
   for (FontMetrics* font = GetHead(); font;) {
     FontMetrics* const next = GetNext(font);
     if (!font->IsDataFont()) Remove(font);
@@ -278,6 +285,7 @@ bool FontManager::LoadCachedMetrics() {
   FontMetricsBlob blob(model_->GetPrinterName());
   if (!model_->IsModelDataCacheEnabled() || !blob.Load()) return false;
   const bool limits_magnification = model_->LimitsBitmapMagnification();
+  index_.Clear();
   ReadFonts(blob, limits_magnification, *this);
   ReadFonts(blob, limits_magnification, alternates_);
   return true;

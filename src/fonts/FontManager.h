@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 
+#include "fonts/FontListIndex.h"
 #include "fonts/FontSettings.h"
 #include "fonts/metrics/FontMetrics.h"
 #include "foundation/text/OStringArray.h"
@@ -75,6 +76,8 @@ class FontManager : public OList_T<FontMetrics> {
   FontSettings settings_;
   // The other sizes of the bitmap fonts that are listed once, as scalable.
   OList_T<FontMetrics> alternates_;
+  // Follows the list while fonts are added; cleared whenever the list changes otherwise.
+  FontListIndex index_;
 };
 
 }  // namespace kestrun

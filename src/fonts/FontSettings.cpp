@@ -1,5 +1,7 @@
 #include "fonts/FontSettings.h"
 
+#include "fonts/FontBounds.h"
+#include "foundation/diagnostics/DamagedData.h"
 #include "foundation/system/ORegistry.h"
 
 namespace kestrun {
@@ -15,8 +17,12 @@ FontSettings FontSettings::Read(const ORegistry& registry) {
       settings.scalable && is_on("Scalable:: Enumerate Condensed & Expanded", true);
   if (settings.scalable && is_on("Scalable:: Enumerate Percentages", false)) {
     const OString list = registry.GetString("Settings:Fonts/Scalable:: Percentages");
-    for (const OString& item : OStringArray::Split(list, ",")) {
-      settings.percentages.push_back(item.ToInt());
+    const OStringArray items = OStringArray::Split(list, ",");
+    if (static_cast<size_t>(items.GetSize()) > kMaxFontPercentages) {
+      ReportDamagedData("The font percentages hold more than " +
+                        OString::FromUnsigned(kMaxFontPercentages) + " items; none is offered.");
+    } else {
+      for (const OString& item : items) settings.percentages.push_back(item.ToInt());
     }
   }
 

@@ -3,26 +3,44 @@
 
 #include <algorithm>
 
+#include "fonts/FontBounds.h"
+#include "foundation/diagnostics/DamagedData.h"
 #include "foundation/system/OSynchronizer.h"
 #include "model/PrinterModel.h"
 #include "settings/printer/PrinterRegistry.h"
 
 namespace kestrun {
 
-// A binary value of any size up to its bound; empty when it cannot be read.
-inline Bytes ReadWholeValue(const ORegistry& registry, const OString& name) {
+// A binary value of up to `most_bytes`; empty when it cannot be read, and when it is longer, which
+// is logged.
+inline Bytes ReadWholeValue(const ORegistry& registry, const OString& name,
+                            size_t most_bytes = kMaxStoredFontValueBytes) {
+  if (registry.QueryValueSize(name).value_or(0) > most_bytes) {
+    ReportDamagedData("A stored font's value \"" + name + "\" is longer than " +
+                      OString::FromUnsigned(static_cast<uint32_t>(most_bytes)) +
+                      " bytes; it is left out.");
+    return {};
+  }
   return registry.GetWholeBinary(name).value_or(Bytes());
 }
 
 // Calls `read(registry, key_name)` for each sub-key of `path`, with that key as the registry's base
 // path. No other process changes the settings meanwhile. False, with nothing read, when the
-// registry mutex could not be had.
+// registry mutex could not be had; true, with nothing read, when there are more than `most`, which
+// is logged.
 template <typename Reader>
-bool ForEachStoredFont(const PrinterModel& model, const OString& path, Reader read) {
+bool ForEachStoredFont(const PrinterModel& model, const OString& path, Reader read,
+                       size_t most = kMaxStoredFontsOfAKind) {
   PrinterRegistry registry = model.GetPrinterRegistry();
   const OAutoLock lock(registry.GetMutex());
   if (!lock.IsLocked()) return false;
-  for (const OString& key_name : registry.GetSubKeyNames(path).value_or(OStringArray())) {
+  const OStringArray key_names = registry.GetSubKeyNames(path).value_or(OStringArray());
+  if (static_cast<size_t>(key_names.GetSize()) > most) {
+    ReportDamagedData("More than " + OString::FromUnsigned(static_cast<uint32_t>(most)) +
+                      " fonts of one kind are stored; those are left out.");
+    return true;
+  }
+  for (const OString& key_name : key_names) {
     registry.SetBasePath(path + '/' + ORegistry::EscapeName(key_name));
     read(registry, key_name);
   }

@@ -2,13 +2,19 @@
 
 #include <gmock/gmock.h>
 
+#include <list>
+#include <random>
+
 #include "fonts/FaceName.h"
+#include "fonts/FontBounds.h"
 #include "fonts/FontDevice.h"
 #include "fonts/datafonts/DataFont.h"
 #include "fonts/encodings/CodePageMapper.h"
 #include "fonts/installed/DownloadedFontManager.h"
 #include "fonts/installed/OptionalFontList.h"
 #include "fonts/metrics/FontMetricsBlob.h"
+#include "foundation/diagnostics/DamagedData.h"
+#include "foundation/text/CharacterSets.h"
 #include "tests/fonts/support/InstalledFonts.h"
 #include "tests/fonts/support/PfmBuilder.h"
 #include "tests/model/support/ModelTest.h"
@@ -360,6 +366,161 @@ TEST(FontManager, ADownloadedFontsNameEndsWithItsOnlyAsterisk) {
   EXPECT_TRUE(FontManager::EndsWithAsterisk("Arial*"));
   for (const char* name : {"", "Arial", "A*rial*"})
     EXPECT_FALSE(FontManager::EndsWithAsterisk(name));
+}
+
+}  // namespace
+}  // namespace kestrun
+
+namespace kestrun {
+namespace {
+
+using Preference = FontMetrics::Preference;
+
+// The list as the rules build it: each newcomer walks the whole list from its head.
+struct WalkedList {
+  std::list<FontMetrics> fonts;
+  int alternates = 0;
+  int lost_to_bitmaps = 0;  // Scalable newcomers that met a bitmap font of any magnification.
+
+  bool Add(const FontMetrics& font) {
+    if (!font.HasCharHeight()) return false;
+    for (auto listed = fonts.begin(); listed != fonts.end() && !font.IsDataFont(); ++listed) {
+      const Preference preference = listed->Compare(font);
+      if (preference == Preference::Both) continue;
+      if (!listed->IsScalable() && !listed->LimitsMagnification() && font.IsScalable()) {
+        ++lost_to_bitmaps;
+      }
+      if (listed->IsBitmapAsScalable() && font.IsBitmapAsScalable()) {
+        ++alternates;
+        return false;
+      }
+      if (preference == Preference::Existing) return false;
+      fonts.erase(listed);
+      break;
+    }
+    if (CharsetToCodePage(font.GetCharSet()) == GetACP()) {
+      fonts.push_front(font);
+    } else {
+      fonts.push_back(font);
+    }
+    return true;
+  }
+};
+
+std::string Describe(const FontMetrics& font) {
+  return std::string(font.GetFaceName().Narrow()) + ' ' + std::to_string(font.GetWeight()) + ' ' +
+         std::to_string(font.IsItalic()) + " #" + std::to_string(font.GetCharSet()) + ' ' +
+         std::to_string(font.GetHorizontalRatio()) + 'x' + std::to_string(font.GetVerticalRatio()) +
+         (font.IsScalable() ? " s" : " b") + (font.IsBitmapAsScalable() ? "a" : "") +
+         (font.LimitsMagnification() ? " l" : "") + ' ' +
+         std::string(font.GetFontSelection().Narrow());
+}
+
+class FontListOrder : public FontManagerTest {
+ protected:
+  // Records that share names, styles and character sets, so that many of them meet.
+  std::vector<FontMetrics> MakeNewcomers(uint32_t seed, int count) {
+    UseFonts({});
+    std::vector<FontMetrics> bases;
+    for (const bool scalable : {false, true}) {
+      for (const uint16_t height : {20, 40}) {
+        for (const uint16_t capabilities : {0, 0x9}) {
+          const PfmBuilder pfm = {.scalable = scalable,
+                                  .height = height,
+                                  .capabilities = capabilities,
+                                  .selection = std::to_string(bases.size())};
+          const std::string bytes = pfm.Build();
+          bases.emplace_back(
+              *PfmResource::Parse({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}),
+              "Group", "Class", *printer_);
+        }
+      }
+    }
+    std::mt19937 random(seed);
+    const auto pick = [&random](int choices) {
+      return std::uniform_int_distribution<int>(0, choices - 1)(random);
+    };
+    constexpr uint16_t kRatios[] = {128, 256, 384, 512, 768};
+    constexpr uint8_t kCharsets[] = {0, 0, 204, 128};
+    std::vector<FontMetrics> newcomers;
+    for (int i = 0; i < count; ++i) {
+      FontMetrics font = bases[static_cast<size_t>(pick(static_cast<int>(bases.size())))];
+      font.SetFaceName(OString::FromInt(pick(6)));
+      font.SetCharSet(kCharsets[pick(4)]);
+      if (pick(3) == 0) font.SetBold();
+      if (pick(3) == 0) font.SetItalic();
+      if (pick(4) == 0) font.SetScalable();
+      font.SetRatios(kRatios[pick(5)], kRatios[pick(5)]);
+      // The model limits magnification; the metrics cache may say otherwise.
+      if (pick(2) == 0) {
+        FontMetricsBlob blob("any");
+        font.WriteTo(blob);
+        font = *FontMetrics::ReadFrom(blob, /*limits_magnification=*/pick(3) != 0);
+      }
+      newcomers.push_back(std::move(font));
+    }
+    return newcomers;
+  }
+};
+
+TEST_F(FontListOrder, IsTheOneThatAWalkOverTheWholeListGives) {
+  for (const uint32_t seed : {1U, 2U, 3U, 4U, 5U, 6U}) {
+    FontManager manager;
+    WalkedList walked;
+    int joined = 0;
+    for (const FontMetrics& font : MakeNewcomers(seed, 600)) {
+      const bool added = walked.Add(font);
+      ASSERT_EQ(manager.AddFont(font), added) << seed << ' ' << Describe(font);
+      joined += added;
+    }
+    std::vector<std::string> expected;
+    for (const FontMetrics& font : walked.fonts) expected.push_back(Describe(font));
+    std::vector<std::string> listed;
+    for (const FontMetrics& font : manager) listed.push_back(Describe(font));
+    EXPECT_EQ(listed, expected) << seed;
+    // The walk has to take every path: records that win, lose, replace and become alternates.
+    EXPECT_GT(joined, static_cast<int>(expected.size())) << seed;
+    EXPECT_LT(joined, 600) << seed;
+    EXPECT_GT(walked.alternates, 0) << seed;
+    EXPECT_GT(walked.lost_to_bitmaps, 0) << seed;
+  }
+}
+
+std::vector<std::u16string> LoggedErrors() {
+  std::vector<std::u16string> texts;
+  for (const standin::LoggedEvent& event : standin::LoggedEvents()) {
+    if (event.type == EVENTLOG_ERROR_TYPE) texts.push_back(event.text);
+  }
+  return texts;
+}
+
+TEST_F(FontManagerTest, TooManyPercentagesOrAliasesAreRefusedAndTheRestIsListed) {
+  OEventLog log("Fonts", "Mask");
+  const DamagedDataLogScope scope(&log);
+  Set("Scalable:: Enumerate Percentages");
+  std::string percentages = "50";
+  for (size_t i = 1; i < kMaxFontPercentages; ++i) percentages += ',' + std::to_string(50 + i);
+  Registry().SetString("Settings:Fonts/Scalable:: Percentages", percentages.c_str());
+  UseFonts({{.scalable = true}});
+  EXPECT_EQ(Listed().size(), kMaxFontPercentages + 1);
+  EXPECT_THAT(Listed(), Contains("PFX Plain (69%) 177x256"));
+  EXPECT_THAT(LoggedErrors(), IsEmpty());
+
+  Registry().SetString("Settings:Fonts/Scalable:: Percentages", (percentages + ",1").c_str());
+  for (size_t i = 0; i < kMaxAliasFonts; ++i) {
+    StoreAlias(("Alias " + std::to_string(i)).c_str(), "PFX Plain");
+  }
+  UseFonts({{.scalable = true}});
+  EXPECT_EQ(Listed().size(), kMaxAliasFonts + 1);
+  EXPECT_THAT(Listed(), Contains("Alias 99"));
+  ASSERT_EQ(LoggedErrors().size(), 1U);
+
+  StoreAlias("One too many", "PFX Plain");
+  UseFonts({{.scalable = true}});
+  EXPECT_THAT(Listed(), ElementsAre("PFX Plain"));
+  EXPECT_EQ(LoggedErrors().size(), 2U);
+  UseFonts({{.scalable = true}});
+  EXPECT_EQ(LoggedErrors().size(), 2U);
 }
 
 }  // namespace

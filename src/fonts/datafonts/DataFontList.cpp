@@ -9,6 +9,7 @@
 #include "fonts/datafonts/DataFont_RFID.h"
 #include "foundation/containers/ByteReader.h"
 #include "foundation/math/Crc32.h"
+#include "foundation/text/TextFunctions.h"
 
 namespace kestrun {
 namespace {
@@ -33,6 +34,14 @@ std::shared_ptr<DataFont> CreateFontOfKind(DataFontKind kind, ByteView block) {
     }
     default: return nullptr;
   }
+}
+
+// Equal exactly when the names are equal without regard to case.
+WideString FoldedName(const DataFont& font) {
+  WideString name(font.GetName().Wide());
+  for (WCHAR& unit : name) unit = ToUpperAscii(unit);
+  while (!name.empty() && name.back() == 0) name.pop_back();
+  return name;
 }
 
 std::shared_ptr<DataFont> ReadStoredFont(const ORegistry& key) {
@@ -64,18 +73,21 @@ bool DataFontList::Load(const PrinterModel& model) {
 }
 
 void DataFontList::Add(std::shared_ptr<DataFont> font) {
-  const auto namesake = std::find_if(fonts_.begin(), fonts_.end(), [&](const auto& listed) {
-    return listed->GetName().EqualsNoCase(font->GetName());
-  });
-  if (namesake != fonts_.end()) {
-    *namesake = std::move(font);
+  const auto namesake = places_.find(FoldedName(*font));
+  if (namesake != places_.end()) {
+    fonts_[namesake->second] = std::move(font);
   } else {
-    fonts_.push_back(std::move(font));
+    Append(std::move(font));
   }
 }
 
 void DataFontList::AddUtilityFont(UtilityFontType subtype) {
-  fonts_.push_back(std::make_shared<DataFont_Utility>(subtype));
+  Append(std::make_shared<DataFont_Utility>(subtype));
+}
+
+void DataFontList::Append(std::shared_ptr<DataFont> font) {
+  places_.try_emplace(FoldedName(*font), fonts_.size());
+  fonts_.push_back(std::move(font));
 }
 
 uint32_t DataFontList::ComputeStamp(uint32_t seed) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -22,7 +23,10 @@ class DataFontList {
   // A font of the same name, whatever its case, gives up its place to the new one.
   void Add(std::shared_ptr<DataFont> font);
   void AddUtilityFont(UtilityFontType subtype);
-  void DeleteAll() { fonts_.clear(); }
+  void DeleteAll() {
+    fonts_.clear();
+    places_.clear();
+  }
 
   bool IsEmpty() const { return fonts_.empty(); }
   const std::vector<std::shared_ptr<DataFont>>& GetFonts() const { return fonts_; }
@@ -36,6 +40,10 @@ class DataFontList {
   uint32_t stamp_ = 0;
   OCriticalSection lock_;
   std::vector<std::shared_ptr<DataFont>> fonts_;
+  // The first place of each name, in one letter case, so that a long list loads in n log n.
+  std::map<WideString, size_t> places_;
+
+  void Append(std::shared_ptr<DataFont> font);
 };
 
 }  // namespace kestrun

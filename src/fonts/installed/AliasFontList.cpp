@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fonts/FixedPoint.h"
+#include "fonts/FontBounds.h"
 #include "fonts/StoredFonts.h"
 
 namespace kestrun {
@@ -44,7 +45,8 @@ bool AliasFontList::LoadSection(const PrinterModel& model, AliasFont::Kind kind)
     }
     fonts_.push_back(std::move(font));
   };
-  return ForEachStoredFont(model, GetRegistryPath(kind), read);
+  const size_t most = kind == AliasFont::Kind::Alias ? kMaxAliasFonts : kMaxStoredFontsOfAKind;
+  return ForEachStoredFont(model, GetRegistryPath(kind), read, most);
 }
 
 std::vector<const AliasFont*> AliasFontList::FindAliasesForTarget(

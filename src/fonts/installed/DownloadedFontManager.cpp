@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fonts/FontBounds.h"
 #include "fonts/Points.h"
+#include "foundation/diagnostics/DamagedData.h"
 #include "foundation/math/Arithmetic.h"
 #include "model/PrinterModel.h"
 #include "settings/printer/PrinterRegistry.h"
@@ -33,9 +35,14 @@ float NearestMagnification(float requested, float own) {
 void DownloadedFontManager::Load(const PrinterModel& model) {
   DeleteAll();
   const PrinterRegistry& registry = model.GetPrinterRegistry();
-  const auto total = static_cast<int32_t>(registry.GetDword("Fonts:Downloaded Font Total", 0));
-  for (int32_t index = 0; index < total; ++index) {
-    const OString number = OString::FromIntZeroPadded(index + 1, 2);
+  uint32_t total = registry.GetDword("Fonts:Downloaded Font Total", 0);
+  if (total > kMaxDownloadedFonts) {
+    ReportDamagedData("The downloaded font total is above " +
+                      OString::FromUnsigned(kMaxDownloadedFonts) + "; no downloaded font is read.");
+    total = 0;
+  }
+  for (uint32_t index = 0; index < total; ++index) {
+    const OString number = OString::FromIntZeroPadded(static_cast<int>(index) + 1, 2);
     AddTail(std::make_unique<DownloadedFont>())
         ->Load(registry, "Fonts:Downloaded Font " + number + ":: ");
   }

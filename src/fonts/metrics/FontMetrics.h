@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "fonts/metrics/PfmResource.h"
@@ -52,6 +53,23 @@ class FontMetrics : public ONode {
   bool IsAlias() const { return traits_.alias; }
   bool IsVertical() const { return traits_.vertical; }
   bool IsOptionalTrueType() const { return traits_.optional_truetype; }
+
+  // What Compare looks at first: two records that differ in it never displace one another.
+  struct Identity {
+    uint8_t charset;
+    uint16_t weight;
+    uint8_t italic;
+    WideString face_name;
+    bool operator<(const Identity& other) const {
+      return std::tie(charset, weight, italic, face_name) <
+             std::tie(other.charset, other.weight, other.italic, other.face_name);
+    }
+  };
+  Identity GetIdentity() const {
+    return {header_.charset, header_.weight, header_.italic, WideString(face_name_.Wide())};
+  }
+  // Of two bitmap fonts of one identity, Compare keeps both unless one of them has this.
+  bool LimitsMagnification() const { return limits_magnification_; }
 
   // The stamp leaves out the character set: that is how several of them share one device font.
   uint32_t ComputeStamp() const;

@@ -1,6 +1,7 @@
 #include "fonts/truetype/TrueTypeFontMetrics.h"
 
 #include "fonts/FaceName.h"
+#include "fonts/FontBounds.h"
 #include "fonts/StoredFonts.h"
 #include "fonts/truetype/FontInfoDC.h"
 #include "foundation/containers/ByteReader.h"
@@ -39,7 +40,7 @@ bool TrueTypeFontMetrics::LoadCached() {
     ByteReader reader(widths);
     while (const auto width = reader.Read<uint16_t>()) widths_.push_back(*width);
   }
-  charsets_ = ReadWholeValue(registry, "Character Sets");
+  charsets_ = ReadWholeValue(registry, "Character Sets", kMaxTrueTypeCharsets);
   return true;
 }
 

@@ -1,8 +1,11 @@
 #include "model/stocks/StockList.h"
 
 #include <algorithm>
+#include <map>
 
+#include "foundation/diagnostics/DamagedData.h"
 #include "foundation/system/OMutex.h"
+#include "model/ModelBounds.h"
 #include "model/PrinterModel.h"
 #include "settings/printer/DriverSettings.h"
 #include "settings/printer/PrinterRegistry.h"
@@ -97,6 +100,12 @@ void StockList::LoadStoredStocks() {
 void StockList::LoadNumberedForms(PrinterRegistry& registry, const OString& base_path) {
   registry.SetBasePath(base_path);
   const uint32_t total = registry.GetDword("Total", 0);
+  if (total > kMaxStoredStockForms) {
+    ReportDamagedData("A store of paper sizes claims more than " +
+                      OString::FromUnsigned(kMaxStoredStockForms) +
+                      " of them; that store is left out.");
+    return;
+  }
   for (uint32_t index = 0; index < total; ++index) {
     LoadStock(registry, Stock::MakeFormPrefix(index + 1));
   }
@@ -160,17 +169,23 @@ Stock* StockList::SortStep(Stock& current) {
 
 void StockList::AssignPaperCodes() {
   int32_t highest = Stock::kUserPaperCode;
-  for (const Stock& stock : *this) highest = std::max(highest, SignedPaperCode(stock));
+  std::map<uint16_t, int> holders;  // How many stocks hold each code as the walk goes.
+  for (const Stock& stock : *this) {
+    highest = std::max(highest, SignedPaperCode(stock));
+    ++holders[stock.GetPaperCode()];
+  }
+  const auto give_code = [&holders](Stock& stock, uint16_t code) {
+    --holders[stock.GetPaperCode()];
+    ++holders[code];
+    stock.SetPaperCode(code);
+  };
 
   for (Stock& stock : *this) {
-    const auto shares_code = [&stock](const Stock& other) {
-      return &other != &stock && other.GetPaperCode() == stock.GetPaperCode();
-    };
     if (stock.IsUserDefined()) {
-      stock.SetPaperCode(Stock::kUserPaperCode);
+      give_code(stock, Stock::kUserPaperCode);
     } else if (SignedPaperCode(stock) <= Stock::kUserPaperCode ||
-               std::any_of(begin(), end(), shares_code)) {
-      stock.SetPaperCode(static_cast<uint16_t>(++highest));
+               holders[stock.GetPaperCode()] > 1) {
+      give_code(stock, static_cast<uint16_t>(++highest));
     }
   }
 }

@@ -2,9 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <random>
+
+#include "fonts/FontBounds.h"
 #include "fonts/datafonts/DataFont_BarCode.h"
 #include "fonts/datafonts/DataFont_MagStripe.h"
 #include "fonts/datafonts/DataFont_RFID.h"
+#include "foundation/diagnostics/DamagedData.h"
 #include "standin/kernel/Failures.h"
 #include "standin/registry/RegistryControls.h"
 #include "standin/spooler/SampleDataFonts.h"
@@ -62,6 +67,42 @@ TEST_F(DataFontListTest, ALaterFontTakesThePlaceOfItsNamesake) {
   ASSERT_THAT(Load(), ElementsAre("TAG", "I-2/5"));
   EXPECT_TRUE(list_.GetFonts()[0]->IsRFID());
   EXPECT_FALSE(list_.GetFonts()[0]->IsNonGraphic()) << "the stored flags hold";
+}
+
+TEST_F(DataFontListTest, OfManyNamesakesEachLaterOneTakesThePlaceOfTheFirst) {
+  std::mt19937 random(7);
+  std::vector<std::string> expected;
+  for (int i = 0; i < 400; ++i) {
+    std::string name = "Font " + std::to_string(random() % 60);
+    for (char& c : name) c = random() % 2 ? static_cast<char>(std::toupper(c)) : c;
+    const auto namesake = std::find_if(expected.begin(), expected.end(), [&](const auto& listed) {
+      return OString(listed.c_str()).EqualsNoCase(OString(name.c_str()));
+    });
+    if (namesake != expected.end()) {
+      *namesake = name;
+    } else {
+      expected.push_back(name);
+    }
+    auto font = std::make_shared<DataFont_MagStripe>();
+    font->SetName(name.c_str());
+    list_.Add(std::move(font));
+  }
+  std::vector<std::string> names;
+  for (const auto& font : list_.GetFonts()) names.emplace_back(font->GetName().Narrow());
+  EXPECT_EQ(names, expected);
+}
+
+TEST_F(DataFontListTest, AValueLongerThanTheBoundIsRefusedAndLogged) {
+  OEventLog log("Fonts", "Mask");
+  const DamagedDataLogScope scope(&log);
+  Bytes longest = StoredBarCode(BarCodeSymbology::Code39);
+  longest.resize(kMaxStoredFontValueBytes);
+  Store(u"1", u"Longest", longest);
+  Store(u"2", u"Longer", Bytes(kMaxStoredFontValueBytes + 1));
+  Store(u"3", u"Short", StoredBarCode(BarCodeSymbology::Code39));
+  EXPECT_THAT(Load(), ElementsAre("Longest", "Short"));
+  ASSERT_EQ(standin::LoggedEvents().size(), 1U);
+  EXPECT_EQ(standin::LoggedEvents()[0].type, EVENTLOG_ERROR_TYPE);
 }
 
 TEST_F(DataFontListTest, ATwoDimensionalFontKeepsTheSizeOfItsOwnBlock) {

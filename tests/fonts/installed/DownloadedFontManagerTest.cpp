@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "fonts/FaceName.h"
+#include "fonts/FontBounds.h"
+#include "foundation/diagnostics/DamagedData.h"
 #include "tests/fonts/support/InstalledFonts.h"
 #include "tests/model/support/ModelTest.h"
 
@@ -61,6 +63,28 @@ TEST_F(DownloadedFontManagerTest, ListsAvailableFontsOnce) {
   EXPECT_THAT(Places(manager_.CollectDistinct(Distinction::FaceNameAndStyle)), ElementsAre(2, 11));
   EXPECT_THAT(Places(manager_.CollectDistinct(Distinction::FaceName)), ElementsAre(2));
   EXPECT_EQ(manager_.CollectDistinct(Distinction::None).size(), 10u);
+}
+
+TEST_F(DownloadedFontManagerTest, ATotalAboveTheBoundIsRefusedAndLogged) {
+  OEventLog log("Fonts", "Mask");
+  const DamagedDataLogScope scope(&log);
+  Store({.face_name = "Mine"});
+  Allow("Enabled", false);
+  Registry().SetDword("Fonts:Downloaded Font Total", kMaxDownloadedFonts);
+  manager_.Load(Model());
+  EXPECT_EQ(manager_.CollectDistinct(Distinction::None).size(), kMaxDownloadedFonts);
+  EXPECT_TRUE(manager_.ContainsFaceName("Mine"));
+  EXPECT_THAT(standin::LoggedEvents(), IsEmpty());
+
+  for (const uint32_t total : {kMaxDownloadedFonts + 1, 0xFFFFFFFFU}) {
+    Registry().SetDword("Fonts:Downloaded Font Total", total);
+    manager_.Load(Model());
+    EXPECT_FALSE(manager_.ContainsFaceName("Mine"));
+    LOGFONTW request = MakeLogFont("Mine", FW_NORMAL, false);
+    EXPECT_THAT(manager_.FindMatches(request, /*force=*/true), IsEmpty());
+  }
+  ASSERT_EQ(standin::LoggedEvents().size(), 1U);
+  EXPECT_EQ(standin::LoggedEvents()[0].type, EVENTLOG_ERROR_TYPE);
 }
 
 TEST_F(DownloadedFontManagerTest, PutsScalableFontsFirstAndThenTheNearestSize) {

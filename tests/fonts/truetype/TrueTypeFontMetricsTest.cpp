@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "fonts/FaceName.h"
+#include "fonts/FontBounds.h"
 #include "fonts/truetype/FontInfoDC.h"
+#include "foundation/diagnostics/DamagedData.h"
 #include "foundation/system/ORegistry.h"
 #include "tests/standin/support/StandInTest.h"
 
@@ -59,6 +61,27 @@ TEST_F(TrueTypeFontMetricsTest, PrefersACompleteEntryOfTheMachinesCache) {
 
   key.SetBinary("Text Metrics", BytesOf(stored).first(56));
   EXPECT_NEAR(TrueTypeFontMetrics(Request("Arial")).GetTextMetrics().tmHeight, 2400, 1);
+}
+
+TEST_F(TrueTypeFontMetricsTest, RefusesMoreCachedCharacterSetsThanAFontCanHave) {
+  OEventLog log("Fonts", "Mask");
+  const DamagedDataLogScope scope(&log);
+  TEXTMETRICW stored{};
+  stored.tmAveCharWidth = 7;
+  stored.tmFirstChar = u'A';
+  stored.tmPitchAndFamily = 1;
+  ORegistry key;
+  key.SetBasePath("LOCAL:TrueType Metrics/Arial,700,0");
+  key.SetBinary("Text Metrics", BytesOf(stored));
+  key.SetBinary("Widths", Bytes{1, 1});
+  for (const size_t count : {kMaxTrueTypeCharsets, kMaxTrueTypeCharsets + 1}) {
+    key.SetBinary("Character Sets", Bytes(count, 204));
+    const TrueTypeFontMetrics font(Request("Arial"));
+    EXPECT_EQ(font.GetCharsets().size(), count > kMaxTrueTypeCharsets ? 0 : count);
+    EXPECT_EQ(font.GetCharWidth(u'A'), 257);
+  }
+  ASSERT_EQ(standin::LoggedEvents().size(), 1U);
+  EXPECT_EQ(standin::LoggedEvents()[0].type, EVENTLOG_ERROR_TYPE);
 }
 
 TEST_F(TrueTypeFontMetricsTest, GivesEverythingBackWhenGdiFails) {

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/diagnostics/DamagedData.h"
 #include "foundation/math/Crc32.h"
+#include "model/ModelBounds.h"
 #include "tests/model/support/ModelTest.h"
 
 namespace kestrun {
@@ -133,6 +135,30 @@ TEST_F(Stocks, AreSortedByNameAndGivenDistinctCodes) {
   Registry().SetBool("Settings:Disable Shared PaperSize", true);
   Registry().SetBool("Settings:Disable User Defined PaperSize", true);
   EXPECT_THAT(LoadAll(), ElementsAre("D=501", "Own=500"));
+}
+
+TEST_F(Stocks, OfThreeStocksWithOneCodeOnlyTheLastKeepsIt) {
+  AddForm("A", Record(50000, 50000, 300));
+  AddForm("B", Record(50000, 50000, 300));
+  AddForm("C", Record(50000, 50000, 300));
+  AddForm("D", Record(50000, 50000, 0x8000));
+  EXPECT_THAT(LoadAll(), ElementsAre("USER=256", "A=301", "B=302", "C=300", "D=303"));
+}
+
+TEST_F(Stocks, AStoreThatClaimsTooManyIsRefusedAndTheOtherStoreStays) {
+  OEventLog log("Stocks", "Mask");
+  const DamagedDataLogScope scope(&log);
+  AddForm("A", Record(50000, 50000, 301));
+  AddForm("B", Record(50000, 50000, 302), "Stock:odt/");
+  Registry().SetDword("Stock:Total", kMaxStoredStockForms);
+  EXPECT_THAT(LoadAll(), ElementsAre("USER=256", "A=301", "B=302"));
+  EXPECT_THAT(standin::LoggedEvents(), testing::IsEmpty());
+
+  Registry().SetDword("Stock:Total", kMaxStoredStockForms + 1);
+  EXPECT_THAT(LoadAll(), ElementsAre("USER=256", "B=302"));
+  EXPECT_THAT(LoadAll(), ElementsAre("USER=256", "B=302"));
+  ASSERT_EQ(standin::LoggedEvents().size(), 1U);
+  EXPECT_EQ(standin::LoggedEvents()[0].type, EVENTLOG_ERROR_TYPE);
 }
 
 TEST_F(Stocks, OfTwoNamesakesTheFirstStaysUnlessItYields) {
