@@ -21,7 +21,5 @@ if(KESTRUN_SANITIZE)
   add_link_options(-fsanitize=${KESTRUN_SANITIZE})
 endif()
 
-# Everything is instrumented for the fuzzers' coverage; only the fuzzers link libFuzzer's main.
-if(KESTRUN_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link)
-endif()
+# The fuzzers' coverage is the driver's alone (cmake/Layers.cmake instruments its layers): the
+# stand-in and the harness would only slow every run and count as coverage what is no driver code.

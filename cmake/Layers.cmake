@@ -26,6 +26,9 @@ function(kestrun_layer name folder)
   target_compile_options(${name} PUBLIC
     "$<$<CXX_COMPILER_ID:GNU>:-fnon-call-exceptions;-fno-enforce-eh-specs>")
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  if(KESTRUN_FUZZ)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # kestrun_layer_tests(LAYER FOLDER [LIBRARY...]) builds tests/FOLDER into LAYER_tests. The fixtures in

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "standin/kernel/Checkpoint.h"
 #include "standin/kernel/Controls.h"
 #include "standin/kernel/Reset.h"
 #include "standin/kernel/Shared.h"
@@ -106,6 +107,9 @@ std::string HostPath(std::u16string_view path) {
 
 void PutFile(std::u16string_view path, std::string_view contents) {
   const fs::path host = HostPath(path);
+  for (fs::path folder = host.parent_path(); !fs::exists(folder); folder = folder.parent_path())
+    RememberHostFile(folder);
+  RememberHostFile(host);
   fs::create_directories(host.parent_path());
   std::ofstream(host, std::ios::binary) << contents;
 }

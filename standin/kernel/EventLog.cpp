@@ -1,4 +1,5 @@
 // The event log and the debugger's output.
+#include "standin/kernel/Checkpoint.h"
 #include "standin/kernel/Controls.h"
 #include "standin/kernel/Failures.h"
 #include "standin/kernel/Objects.h"
@@ -52,6 +53,7 @@ BOOL ReportEventW(HANDLE handle, WORD type, WORD category, DWORD id, void*, WORD
   const auto* const bytes = static_cast<const uint8_t*>(data);
   LoggedEvent event{source->name, type, category, id, {}, {bytes, bytes + data_size}};
   for (WORD i = 0; i < text_count; ++i) event.text += texts[i];
+  RememberUndo([] { Shared<Logs>()->events.pop_back(); });
   Shared<Logs>()->events.push_back(std::move(event));
   return TRUE;
 }
@@ -60,4 +62,10 @@ BOOL DeregisterEventSource(HANDLE source) {
   return FindObject<EventSource>(source) && CloseHandle(source);
 }
 
-void OutputDebugStringW(const WCHAR* text) { Shared<Logs>()->debugger_output += text; }
+void OutputDebugStringW(const WCHAR* text) {
+  if (HasCheckpoint()) {
+    const size_t size = Shared<Logs>()->debugger_output.size();
+    RememberUndo([size] { Shared<Logs>()->debugger_output.resize(size); });
+  }
+  Shared<Logs>()->debugger_output += text;
+}

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "standin/kernel/Checkpoint.h"
 #include "standin/kernel/Controls.h"
 #include "standin/kernel/Failures.h"
 #include "standin/kernel/Objects.h"
@@ -99,6 +100,7 @@ HANDLE CreateFileW(const WCHAR* path, DWORD access, DWORD sharing, SECURITY_ATTR
   const auto fail = [](LONG error) { return FailWith(error, INVALID_HANDLE_VALUE); };
   if (ShouldFail(__func__)) return INVALID_HANDLE_VALUE;
   const std::string host_path = HostPath(path);
+  if ((access & GENERIC_WRITE) != 0 || disposition != OPEN_EXISTING) RememberHostFile(host_path);
   const int descriptor = open(host_path.c_str(), OpenFlags(access, disposition), 0666);
   if (descriptor < 0) return fail(PathError(host_path));
   fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
@@ -175,6 +177,7 @@ DWORD GetFileAttributesW(const WCHAR* path) {
 BOOL CreateDirectoryW(const WCHAR* path, SECURITY_ATTRIBUTES*) {
   if (ShouldFail(__func__)) return FALSE;
   const std::string host_path = HostPath(path);
+  RememberHostFile(host_path);
   if (mkdir(host_path.c_str(), 0777) == 0) return TRUE;
   return FailWith(PathError(host_path, ERROR_ALREADY_EXISTS), FALSE);
 }

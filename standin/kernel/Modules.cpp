@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "standin/kernel/Checkpoint.h"
 #include "standin/kernel/Controls.h"
 #include "standin/kernel/Failures.h"
 #include "standin/kernel/Objects.h"
@@ -84,6 +85,7 @@ using namespace standin;
 HMODULE LoadLibraryW(const WCHAR* library_path) {
   if (ShouldFail(__func__)) return nullptr;
   const std::u16string_view path = library_path;
+  RememberUndo([] { Shared<Machine>()->requested_libraries.pop_back(); });
   Shared<Machine>()->requested_libraries.emplace_back(path);
   const size_t separator = path.rfind(u'\\');
   const std::u16string_view name = path.substr(separator + 1);

@@ -24,6 +24,11 @@ struct Key : std::enable_shared_from_this<Key> {
   // Deletes this key and all below it.
   void Delete();
 
+  // The changes to a key that a checkpoint undoes go through these.
+  void SetValue(std::u16string_view name, RegistryValue value);
+  bool EraseValue(std::u16string_view name);
+  void SetRights(Rights granted);
+
   Key* parent = nullptr;
   bool deleted = false;
   Rights rights = Rights::ReadAndWrite;

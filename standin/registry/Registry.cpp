@@ -117,7 +117,7 @@ LSTATUS RegQueryValueExW(HKEY handle, const WCHAR* name, DWORD*, DWORD* type, BY
 LSTATUS RegSetValueExW(HKEY handle, const WCHAR* name, DWORD, DWORD type, const BYTE* data,
                        DWORD size) {
   return WithKey(__func__, handle, KEY_SET_VALUE, [&](Hives&, Key& key) {
-    key.values[std::u16string(Text(name))] = {type, {data, data + size}};
+    key.SetValue(Text(name), {type, {data, data + size}});
     return ERROR_SUCCESS;
   });
 }
@@ -151,7 +151,7 @@ LSTATUS RegQueryInfoKeyW(HKEY handle, WCHAR*, DWORD* class_length, DWORD*, DWORD
 
 LSTATUS RegDeleteValueW(HKEY handle, const WCHAR* name) {
   return WithKey(__func__, handle, KEY_SET_VALUE, [&](Hives&, Key& key) {
-    return key.values.erase(std::u16string(Text(name))) != 0 ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    return key.EraseValue(Text(name)) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
   });
 }
 

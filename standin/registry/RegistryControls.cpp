@@ -55,7 +55,7 @@ RegistryValue RegistryValue::Binary(std::vector<uint8_t> bytes) {
 void CreateRegistryKey(std::u16string_view key) { Locate(*Shared<Hives>(), key, /*create=*/true); }
 
 void SetRegistryValue(std::u16string_view key, std::u16string_view name, RegistryValue value) {
-  Locate(*Shared<Hives>(), key, /*create=*/true)->values[std::u16string(name)] = std::move(value);
+  Locate(*Shared<Hives>(), key, /*create=*/true)->SetValue(name, std::move(value));
 }
 
 std::optional<RegistryValue> GetRegistryValue(std::u16string_view key, std::u16string_view name) {
@@ -76,11 +76,11 @@ void RemoveRegistryKey(std::u16string_view key) {
 }
 
 void DenyRegistryWrites(std::u16string_view key) {
-  Locate(*Shared<Hives>(), key, /*create=*/true)->rights = Rights::Read;
+  Locate(*Shared<Hives>(), key, /*create=*/true)->SetRights(Rights::Read);
 }
 
 void DenyRegistryAccess(std::u16string_view key) {
-  Locate(*Shared<Hives>(), key, /*create=*/true)->rights = Rights::None;
+  Locate(*Shared<Hives>(), key, /*create=*/true)->SetRights(Rights::None);
 }
 
 }  // namespace standin

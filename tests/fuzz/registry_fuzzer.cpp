@@ -152,9 +152,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
   FuzzPrinter printer(input.Choose(kSamplePrinters));
   {
-    const PrinterRegistry registry{OString(standin::kDefaultQueueName)};
+    const PrinterRegistry registry{OString(printer.queue().name)};
     while (!input.IsEmpty()) WriteValue(input, registry);
   }
+  printer.SettingsChanged();
   labelprint::Job job;
   AppendSampleDocument(job);
   AppendSampleDocument(job);

@@ -92,6 +92,8 @@ struct Job {
   std::string path;
   standin::Queue queue;
   std::vector<Statement> statements;
+  // The application's DEVMODE as the job begins; the queue's default when there is none.
+  std::optional<standin::Devmode> devmode = std::nullopt;
 };
 
 }  // namespace labelprint

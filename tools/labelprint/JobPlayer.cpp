@@ -29,7 +29,7 @@ class Player {
         driver_(driver),
         output_(output),
         messages_(messages),
-        devmode_(job.queue.devmode.value_or(standin::Devmode())) {}
+        devmode_(job.devmode.value_or(job.queue.devmode.value_or(standin::Devmode()))) {}
 
   bool Play() {
     standin::AddQueue(job_.queue);

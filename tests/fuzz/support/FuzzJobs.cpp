@@ -1,17 +1,15 @@
-#include "tests/fuzz/support/FuzzPrinter.h"
+#include "tests/fuzz/support/FuzzJobs.h"
 
 #include <array>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "driver/core/base/prtdev.h"
 #include "platform/Ddi.h"
 #include "standin/gdi/fonts/Font.h"
-#include "standin/gdi/printing/DriverModule.h"
 #include "standin/kernel/Controls.h"
-#include "standin/kernel/Reset.h"
-#include "tools/labelprint/JobPlayer.h"
 #include "tools/labelprint/Netpbm.h"
 
 namespace kestrun::fuzz {
@@ -164,31 +162,6 @@ const ModelArchives& SampleArchives() {
   static const ModelArchives archives{ReadHostFile(KESTRUN_BIN_DIR "/dt#base.ddz"),
                                       ReadHostFile(KESTRUN_BIN_DIR "/dt#dpl.ddz")};
   return archives;
-}
-
-FuzzPrinter::FuzzPrinter(std::u16string_view driver_name)
-    : queue_(standin::SampleQueue(driver_name)) {
-  standin::Reset();
-  InstallArchives(SampleArchives().base, SampleArchives().dpl);
-  standin::AddQueue(queue_);
-}
-
-FuzzPrinter::~FuzzPrinter() { standin::Reset(); }
-
-void FuzzPrinter::InstallArchives(std::string_view base, std::string_view dpl) {
-  const std::u16string folder(standin::kModuleFolder);
-  standin::PutFile(folder + u"\\dt#base.ddz", base);
-  standin::PutFile(folder + u"\\dt#dpl.ddz", dpl);
-}
-
-void FuzzPrinter::Play(Job job) {
-  job.path = "fuzz.job";
-  job.queue = queue_;
-  const standin::DriverModule driver(
-      standin::DriverModule::Exports{DllInitialize, DrvQueryDriverInfo, DrvEnableDriver});
-  std::ostringstream dropped;
-  labelprint::PlayJob(job, driver, dropped, dropped);
-  driver.DetachThread();
 }
 
 void AppendStatements(FuzzInput& input, Job& job) {
