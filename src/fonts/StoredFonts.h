@@ -1,7 +1,6 @@
 // The reading of fonts that have one registry key each.
 #pragma once
 
-
 #include "fonts/FontBounds.h"
 #include "foundation/diagnostics/DamagedData.h"
 #include "foundation/system/OSynchronizer.h"
