@@ -55,12 +55,13 @@ std::set<std::string> ExpectedRefusals() {
       "More than 100 fonts of one kind are stored; those are left out.",
       "More than 1000 fonts of one kind are stored; those are left out.",
       "The saved cache holds more records than a list can have ids.",
-      "A registry value read whole is over 4 MiB",
-      "A registry string list is longer than 8 KiB",
+      "A registry value read whole is over 4 MiB.",
+      "A registry string is longer than 131,070 bytes.",
+      "A registry string list is longer than 8 KiB.",
       "A stored font's value \"Widths\" is longer than 131072 bytes; it is left out.",
       "A stored font's value \"Character Sets\" is longer than 256 bytes; it is left out.",
-      "An included file is larger than 16 MiB",
-      "Included files include one another more than 16 deep",
+      "An included file is larger than 16 MiB.",
+      "Included files include one another more than 16 deep.",
       "The DEVMODE's resolution is above 1200 dots per inch; the printer's is used.",
   };
 }
@@ -140,8 +141,9 @@ void StoreOptionalFonts(const PrinterRegistry& registry, Level level) {
   registry.SetString(first + "Screen Font", kScreenFont);
   registry.SetDword(first + "Weight", FW_NORMAL);
   // Past the bound the text is longer than the driver's strings can be, so it is written here. A
-  // string's bytes count its NUL.
-  const size_t characters = Past(level, kMaxStringBytes) / sizeof(WCHAR) - 1;
+  // string's bytes count its NUL, and one character more passes the bound.
+  const size_t characters =
+      kMaxStringBytes / sizeof(WCHAR) - (level == Level::AtBounds ? 1 : 0);
   standin::SetRegistryValue(standin::PrinterDataKey() + u"\\Optional Fonts\\" +
                                 standin::ToUtf16(Numbered("Optional ", 1).Narrow()),
                             u"Description",

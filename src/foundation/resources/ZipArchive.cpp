@@ -91,7 +91,7 @@ std::vector<ZipArchive::Entry> ZipArchive::ReadDirectory() {
   const auto end = ParseSigned<EndRecord>(ReadAt(size_ - sizeof(EndRecord), sizeof(EndRecord)));
   if (!end || end->directory_offset > size_) return {};
   if (size_ - end->directory_offset > kMaxArchiveDirectoryBytes) {
-    ReportDamagedData("A model archive's central directory is larger than 16 MiB");
+    ReportDamagedData("A model archive's central directory is larger than 16 MiB.");
     return {};
   }
   const auto directory = ReadAt(end->directory_offset, size_ - end->directory_offset);
@@ -132,11 +132,11 @@ std::optional<Bytes> ZipArchive::ReadAt(uint64_t offset, uint64_t count) {
 
 std::optional<Bytes> InflateRaw(ByteView compressed, uint32_t size) {
   if (size > compressed.size() * kMaxDeflateRatio) {
-    ReportDamagedData("A model archive entry claims more than 1032 times its compressed size");
+    ReportDamagedData("A model archive entry claims more than 1032 times its compressed size.");
     return std::nullopt;
   }
   if (size > kMaxArchiveEntryBytes) {
-    ReportDamagedData("A model archive entry claims more than 4 MiB");
+    ReportDamagedData("A model archive entry claims more than 4 MiB.");
     return std::nullopt;
   }
   // The spare byte shows up a stream that is longer than declared.

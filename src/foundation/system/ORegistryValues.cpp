@@ -80,7 +80,7 @@ int32_t ORegistry::WriteValue(const OString& path, ByteView data, DWORD type) co
 
 OString ORegistry::GetString(const OString& path, const OString& fallback) const {
   const std::optional<Bytes> bytes =
-      ReadBytes(path, kMaxStringBytes, nullptr, "A registry string is longer than 131,070 bytes");
+      ReadBytes(path, kMaxStringBytes, nullptr, "A registry string is longer than 131,070 bytes.");
   return bytes && !bytes->empty() ? OString(UnitsOf(*bytes)) : fallback;
 }
 
@@ -94,7 +94,7 @@ bool ORegistry::SetString(const OString& path, const OString& text) const {
 
 std::optional<OStringArray> ORegistry::GetStringList(const OString& path) const {
   const std::optional<Bytes> bytes =
-      ReadBytes(path, kMaxStringListBytes, nullptr, "A registry string list is longer than 8 KiB");
+      ReadBytes(path, kMaxStringListBytes, nullptr, "A registry string list is longer than 8 KiB.");
   if (!bytes || bytes->empty()) return std::nullopt;
   OStringArray texts;
   texts.FromMultiString(UnitsOf(*bytes));
@@ -146,14 +146,14 @@ int32_t ORegistry::SetBinary(const OString& path, ByteView data) const {
 std::optional<ORegistry::TypedValue> ORegistry::QueryTypedValue(const OString& path) const {
   DWORD type = REG_NONE;
   std::optional<Bytes> bytes =
-      ReadBytes(path, kMaxTypedValueBytes, &type, "A registry value read whole is over 4 MiB");
+      ReadBytes(path, kMaxTypedValueBytes, &type, "A registry value read whole is over 4 MiB.");
   if (!bytes) return std::nullopt;
   return TypedValue{type, std::move(*bytes)};
 }
 
 std::optional<Bytes> ORegistry::GetWholeBinary(const OString& path) const {
   return ReadBytes(path, kMaxWholeBinaryValueBytes, nullptr,
-                   "A binary registry value read whole is over 1 MiB");
+                   "A binary registry value read whole is over 1 MiB.");
 }
 
 std::optional<uint32_t> ORegistry::QueryValueSize(const OString& path) const {

@@ -120,13 +120,13 @@ Bytes ReadIncludedFile(OString name) {
   OFile file(name.Trim().TrimQuotes(), OFile::ReadAccess);
   if (!file.IsOpen()) return {};
   if (!file.IsOrdinaryFile()) {
-    ReportDamagedData("An included file is no ordinary file on a disk");
+    ReportDamagedData("An included file is no ordinary file on a disk.");
     return {};
   }
   const std::optional<uint64_t> size = file.GetLargeSize();
   if (!size) return {};
   if (*size > kMaxIncludedFileBytes) {
-    ReportDamagedData("An included file is larger than 16 MiB");
+    ReportDamagedData("An included file is larger than 16 MiB.");
     return {};
   }
   Bytes contents(*size);
@@ -143,7 +143,7 @@ std::string ExpandFunctionCharacters(std::string_view text, char function_charac
   text = TextOf(text);
   for (int depth = 0; text.starts_with({inclusion, sizeof inclusion}); ++depth) {
     if (depth == kMaxInclusions) {
-      ReportDamagedData("Included files include one another more than 16 deep");
+      ReportDamagedData("Included files include one another more than 16 deep.");
       return {};
     }
     included = ReadIncludedFile(text.substr(sizeof inclusion));

@@ -48,7 +48,7 @@ class PrinterRegistry : public ORegistry {
       "Global\\Kestrun:PrinterRegistry", kMutexTimeoutMs,
       std::make_shared<MutexPatience>(
           "Another program held the printers' registry lock for 30 s; what needs the lock is "
-          "skipped while it stays held")};
+          "skipped while it stays held.")};
 };
 
 }  // namespace kestrun

@@ -193,7 +193,7 @@ TEST_F(ArchiveBounds, AnEntryIsInflatedUpToItsBoundAndNoFurther) {
   EXPECT_EQ(ReadFrom(archive, "e"), std::nullopt);
   EXPECT_EQ(ReadFrom(archive, "next"), "n");
   EXPECT_EQ(standin::LoggedErrors(),
-            std::vector<std::string>{"A model archive entry claims more than 4 MiB"});
+            std::vector<std::string>{"A model archive entry claims more than 4 MiB."});
 }
 
 TEST_F(ArchiveBounds, AClaimPastTheDeflateRatioIsRefusedAndLogged) {
@@ -203,7 +203,7 @@ TEST_F(ArchiveBounds, AClaimPastTheDeflateRatioIsRefusedAndLogged) {
   EXPECT_EQ(ReadFrom(ZipBuilder().AddRaw(entry).Build(), "e"), std::nullopt);
   EXPECT_EQ(standin::LoggedErrors(),
             std::vector<std::string>{
-                "A model archive entry claims more than 1032 times its compressed size"});
+                "A model archive entry claims more than 1032 times its compressed size."});
 }
 
 // The directory is read from where the end record says to the end of the file: pointing it at the
@@ -218,7 +218,7 @@ TEST_F(ArchiveBounds, ACentralDirectoryPastItsBoundIsRefusedAndLogged) {
   damaged.replace(directory_offset, 4, 4, '\0');
   EXPECT_EQ(ReadFrom(damaged, "e"), std::nullopt);
   EXPECT_EQ(standin::LoggedErrors(),
-            std::vector<std::string>{"A model archive's central directory is larger than 16 MiB"});
+            std::vector<std::string>{"A model archive's central directory is larger than 16 MiB."});
   EXPECT_EQ(ReadFrom(sound, "e"), "text");
 }
 
@@ -239,7 +239,7 @@ TEST_F(ArchiveBounds, TheProcessKeepsNoMoreInflatedThanItsBound) {
   EXPECT_FALSE(small.GetResourceData("s"));
   EXPECT_EQ(standin::LoggedErrors(),
             std::vector<std::string>{
-                "The model archives hold more than 64 MiB inflated; an entry is left out"});
+                "The model archives hold more than 64 MiB inflated; an entry is left out."});
   EXPECT_TRUE(big->GetResourceData("e0"));
 
   // What an archive held is given back with it.

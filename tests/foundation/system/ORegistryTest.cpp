@@ -154,14 +154,14 @@ TEST_F(ORegistryTest, ValuesReadWholeStopAtTheirBoundsAndTheRefusalIsLogged) {
   };
   const Reader readers[] = {
       {kMaxStringBytes, [](const ORegistry& r) { return !r.GetString("V").IsEmpty(); },
-       "A registry string is longer than 131,070 bytes"},
+       "A registry string is longer than 131,070 bytes."},
       {kMaxStringListBytes, [](const ORegistry& r) { return r.GetStringList("V").has_value(); },
-       "A registry string list is longer than 8 KiB"},
+       "A registry string list is longer than 8 KiB."},
       {kMaxTypedValueBytes, [](const ORegistry& r) { return r.QueryTypedValue("V").has_value(); },
-       "A registry value read whole is over 4 MiB"},
+       "A registry value read whole is over 4 MiB."},
       {kMaxWholeBinaryValueBytes,
        [](const ORegistry& r) { return r.GetWholeBinary("V").has_value(); },
-       "A binary registry value read whole is over 1 MiB"},
+       "A binary registry value read whole is over 1 MiB."},
   };
   for (const Reader& reader : readers) {
     const size_t logged = standin::LoggedErrors().size();

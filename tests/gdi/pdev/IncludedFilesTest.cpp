@@ -38,7 +38,7 @@ TEST_F(IncludedFilesTest, ADevmodeCommandStringThatNamesAPipeIsRefusedAndTheLabe
   EXPECT_THAT(from_pipe.stream, HasSubstr("HELLO"));
   EXPECT_THAT(from_pipe.bytes, Not(HasSubstr("SETUP")));
   EXPECT_THAT(standin::LoggedErrors(),
-              Contains(HasSubstr("An included file is no ordinary file on a disk")).Times(1));
+              Contains(HasSubstr("An included file is no ordinary file on a disk.")).Times(1));
 }
 
 }  // namespace

@@ -101,10 +101,10 @@ TEST_F(CommandText, InclusionsStopAtTheirBoundsAndTheRefusalIsLogged) {
     const char* logged;
   } cases[] = {
       {"^?C:\\largest.txt", largest, nullptr},
-      {"^?C:\\larger.txt", "", "An included file is larger than 16 MiB"},
+      {"^?C:\\larger.txt", "", "An included file is larger than 16 MiB."},
       {"^?C:\\chain\\02", "end", nullptr},
-      {"^?C:\\chain\\01", "", "Included files include one another more than 16 deep"},
-      {"^?C:\\pipe", "", "An included file is no ordinary file on a disk"},
+      {"^?C:\\chain\\01", "", "Included files include one another more than 16 deep."},
+      {"^?C:\\pipe", "", "An included file is no ordinary file on a disk."},
       {"^?C:\\folder", "", nullptr},
   };
   for (const auto& [text, expanded, logged] : cases) {
