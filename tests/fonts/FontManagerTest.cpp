@@ -486,6 +486,36 @@ TEST_F(FontListOrder, IsTheOneThatAWalkOverTheWholeListGives) {
   }
 }
 
+// Bitmap fonts of one name and style whose magnification nothing limits are all kept, so a walk
+// from the head meets every listed one for each newcomer: hours for this many.
+TEST_F(FontListOrder, TwoHundredThousandNamesakesThatAllStayAreListedInTheirOrder) {
+  constexpr int kFonts = 200000;
+  constexpr uint8_t kCyrillic = 204;  // not the machine's code page, so each joins at the tail
+  UseFonts({});
+  const std::string pfm = PfmBuilder{.scalable = false, .height = 20}.Build();
+  FontMetrics base(*PfmResource::Parse({reinterpret_cast<const uint8_t*>(pfm.data()), pfm.size()}),
+                   "Group", "Class", *printer_);
+  base.SetFaceName("A face name of thirty-one chars");
+  base.SetCharSet(kCyrillic);
+  FontMetricsBlob blob("any");
+  base.WriteTo(blob);
+  base = *FontMetrics::ReadFrom(blob, /*limits_magnification=*/false);
+
+  FontManager manager;
+  for (int n = 0; n < kFonts; ++n) {
+    FontMetrics font = base;
+    font.SetRatios(static_cast<uint16_t>(1 + n % 500), static_cast<uint16_t>(1 + n / 500));
+    ASSERT_TRUE(manager.AddFont(font)) << n;
+  }
+  int n = 0;
+  for (const FontMetrics& font : manager) {
+    ASSERT_EQ(font.GetHorizontalRatio(), 1 + n % 500) << n;
+    ASSERT_EQ(font.GetVerticalRatio(), 1 + n / 500) << n;
+    ++n;
+  }
+  EXPECT_EQ(n, kFonts);
+}
+
 std::vector<std::u16string> LoggedErrors() {
   std::vector<std::u16string> texts;
   for (const standin::LoggedEvent& event : standin::LoggedEvents()) {

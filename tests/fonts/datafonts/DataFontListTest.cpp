@@ -92,6 +92,23 @@ TEST_F(DataFontListTest, OfManyNamesakesEachLaterOneTakesThePlaceOfTheFirst) {
   EXPECT_EQ(names, expected);
 }
 
+// As many fonts as a comparison with each listed one would take hours over: the second half are
+// the first half's namesakes in capitals, and each takes its namesake's place.
+TEST_F(DataFontListTest, OfTwoHundredThousandFontsEachNamesakeTakesItsPlace) {
+  constexpr int kNames = 100000;
+  for (const char* prefix : {"Font ", "FONT "}) {
+    for (int n = 0; n < kNames; ++n) {
+      auto font = std::make_shared<DataFont_MagStripe>();
+      font->SetName((prefix + std::to_string(n)).c_str());
+      list_.Add(std::move(font));
+    }
+  }
+  ASSERT_EQ(list_.GetFonts().size(), static_cast<size_t>(kNames));
+  for (int n = 0; n < kNames; ++n) {
+    ASSERT_EQ(list_.GetFonts()[n]->GetName().Narrow(), "FONT " + std::to_string(n));
+  }
+}
+
 TEST_F(DataFontListTest, AValueLongerThanTheBoundIsRefusedAndLogged) {
   OEventLog log("Fonts", "Mask");
   const DamagedDataLogScope scope(&log);

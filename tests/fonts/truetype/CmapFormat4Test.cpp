@@ -195,5 +195,39 @@ TEST(CmapFormat4, AnswersEachGlyphAsTheWalkOverTheSegmentsDoes) {
   }
 }
 
+// The largest subtable that its 16-bit length allows, cut into segments of three characters each,
+// read through the glyph array, and the pages of a long document: every glyph of the font, 128
+// times over. A walk over every segment for each glyph would take minutes.
+TEST(CmapFormat4, AnswersEveryGlyphOfTheLargestSubtableOfShortSegments) {
+  constexpr size_t kSegments = 4680;  // the last one closes the map, as a font's does
+  constexpr size_t kSpan = 3;
+  constexpr uint16_t kFirstCharacter = 0x100;
+  std::vector<uint16_t> words = {4, 0, 0, 2 * kSegments, 0, 0, 0};
+  for (size_t s = 0; s + 1 < kSegments; ++s) words.push_back(kFirstCharacter + kSpan * s + 2);
+  words.push_back(0xFFFF);
+  words.push_back(0);
+  for (size_t s = 0; s + 1 < kSegments; ++s) words.push_back(kFirstCharacter + kSpan * s);
+  words.push_back(0xFFFF);
+  for (size_t s = 0; s + 1 < kSegments; ++s) words.push_back(0);
+  words.push_back(1);
+  // Each segment's offset leads from its own word to its three entries of the glyph array.
+  for (size_t s = 0; s + 1 < kSegments; ++s) words.push_back(2 * (kSegments + 2 * s));
+  words.push_back(0);
+  for (size_t glyph = 1; glyph <= kSpan * (kSegments - 1); ++glyph) words.push_back(glyph);
+  ASSERT_LE(2 * words.size(), 0xFFFFU);
+  words[1] = static_cast<uint16_t>(2 * words.size());
+
+  const auto map = CmapFormat4::FromCmapTable(TableOf(words));
+  ASSERT_TRUE(map);
+  for (int pass = 0; pass < 128; ++pass) {
+    for (uint32_t glyph = 0; glyph < 0x10000; ++glyph) {
+      const bool mapped = glyph >= 1 && glyph <= kSpan * (kSegments - 1);
+      ASSERT_EQ(map->GlyphIndexToChar(static_cast<uint16_t>(glyph)),
+                mapped ? kFirstCharacter + glyph - 1 : CmapFormat4::kNoCharacter)
+          << glyph;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kestrun

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "foundation/FoundationBounds.h"
 #include "foundation/resources/OResourceFile.h"
 #include "tests/foundation/support/Printers.h"
 #include "tests/foundation/support/ZipBuilder.h"
@@ -62,6 +63,20 @@ TEST_F(DataSets, ManyAppendLinesForOneKeyAreJoinedInOrder) {
   for (int n = 0; n < kLines; ++n) {
     text += "K+=" + std::to_string(n % 10) + "\n";
     expected += "," + std::to_string(n % 10);
+  }
+  EXPECT_TRUE(Open(text).GetValue("K") == expected.c_str());
+}
+
+// An entry as large as an archive may hold, all of it lines that add to one key: copying the value
+// for each line would take close to a minute.
+TEST_F(DataSets, AsManyAppendLinesAsTheLargestEntryHoldsAreJoinedInOrder) {
+  std::string text = "[S]\nK=first\n";
+  std::string expected = "first";
+  text.reserve(kMaxArchiveEntryBytes);
+  for (int n = 0; text.size() + 5 <= kMaxArchiveEntryBytes; ++n) {
+    const char digit = static_cast<char>('0' + n % 10);
+    text.append("K+=").append(1, digit).append("\n");
+    expected.append(1, ',').append(1, digit);
   }
   EXPECT_TRUE(Open(text).GetValue("K") == expected.c_str());
 }

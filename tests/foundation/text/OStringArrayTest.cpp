@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "tests/foundation/support/Printers.h"
 
 namespace kestrun {
@@ -65,6 +68,23 @@ TEST(OStringArray, SortsManyRegistryNamesByTheirUnits) {
   for (size_t i = 0; i < names.size(); ++i) {
     ASSERT_TRUE(texts[static_cast<int>(i)].Wide() == names[i]) << i;
   }
+}
+
+// A pairwise sort of this many takes hours. The names are built in the order of their bytes, as
+// none of them leaves ASCII, and added in another.
+TEST(OStringArray, SortsTwoHundredThousandNamesInTheOrderOfTheirBytes) {
+  constexpr uint32_t kNames = 200000;
+  constexpr uint32_t kStride = 7919;  // shares no factor with the count
+  const auto name = [](uint32_t n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%c%06u", "0AZa"[n / 50000], n);
+    return std::string(text);
+  };
+  OStringArray texts;
+  for (uint32_t n = 0; n < kNames; ++n) texts.Add(OString(name(n * kStride % kNames).c_str()));
+  texts.Sort();
+  ASSERT_EQ(texts.GetSize(), static_cast<int>(kNames));
+  for (uint32_t n = 0; n < kNames; ++n) ASSERT_EQ(texts[static_cast<int>(n)].Narrow(), name(n));
 }
 
 TEST(OStringArray, FollowsAnotherArrayInItsOwnOrder) {

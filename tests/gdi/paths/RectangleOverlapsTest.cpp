@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
 namespace kestrun {
@@ -49,6 +50,26 @@ TEST(RectangleOverlaps, SharedEdgesAndCornersAreNoOverlap) {
   };
   for (const auto& [rectangles, overlap] : cases) {
     EXPECT_EQ(AnyTwoOverlap(rectangles), overlap) << rectangles.size();
+  }
+}
+
+// A fill of half a million dots side by side, as a path of one-dot rectangles gives: comparing
+// each with every later one that starts above its bottom would take minutes.
+TEST(RectangleOverlaps, AnswersForHalfAMillionRectanglesSideBySide) {
+  constexpr int32_t kCount = 500000;
+  std::vector<ORect> side_by_side;
+  for (int32_t x = 0; x < kCount; ++x) side_by_side.emplace_back(x, 0, x + 1, 10);
+  const struct {
+    std::optional<ORect> added;
+    bool overlap;
+  } cases[] = {
+      {std::nullopt, false},
+      {ORect(kCount - 1, 9, kCount, 20), true},  // into the last one's bottom row, met last
+  };
+  for (const auto& [added, overlap] : cases) {
+    std::vector<ORect> rectangles = side_by_side;
+    if (added) rectangles.insert(rectangles.begin(), *added);
+    EXPECT_EQ(AnyTwoOverlap(std::move(rectangles)), overlap) << added.has_value();
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "printticket/xml/PrintTicketXmlBridge.h"
 #include "tests/printticket/support/XmlOutline.h"
 
@@ -88,6 +91,29 @@ TEST(XmlNode, SettingAnAttributeAgainKeepsItsPrefixes) {
   EXPECT_EQ(node.GetAttribute(0).name.GetQualified(), "xsi:type");
   EXPECT_EQ(node.GetAttribute(0).value.GetQualified(), "xsd:QName");
   EXPECT_EQ(node.GetAttribute(1).name.text, "");
+}
+
+// So many attributes at once, half of them again under an earlier name, that looking each one up
+// among those before it would take minutes. Each name keeps its first place and takes the last
+// value and each prefix that a later one gives.
+TEST(XmlNode, TakesTwoHundredThousandAttributesAtOnceAndKeepsEachNameOnce) {
+  constexpr int kNames = 200000;
+  const auto name = [](int n) { return XmlString(("a" + std::to_string(n)).c_str()); };
+  std::vector<XmlAttribute> attributes;
+  for (int n = 0; n < kNames; ++n) attributes.push_back({{name(n), {}}, {"first", {}}});
+  for (int n = 0; n < kNames; n += 2) {
+    attributes.push_back({{name(n), "p"}, {XmlString(std::to_string(n).c_str()), {}}});
+  }
+  XmlNode node;
+  node.AddAttributes(attributes);
+  ASSERT_EQ(node.GetAttributes().size(), static_cast<size_t>(kNames));
+  for (int n = 0; n < kNames; ++n) {
+    const XmlAttribute& attribute = node.GetAttributes()[n];
+    ASSERT_EQ(attribute.name.text, name(n)) << n;
+    const bool again = n % 2 == 0;
+    ASSERT_EQ(attribute.name.prefix, XmlString(again ? "p" : "")) << n;
+    ASSERT_EQ(attribute.value.text, XmlString(again ? std::to_string(n).c_str() : "first")) << n;
+  }
 }
 
 }  // namespace

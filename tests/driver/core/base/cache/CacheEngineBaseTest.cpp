@@ -564,5 +564,42 @@ TEST_F(Cache, RefusesMoreSavedRecordsThanIdsAllowAndGoesOn) {
   }
 }
 
+// As many saved records as ids allow, and a newcomer as large as the budget: re-sorting the table
+// for each eviction would take minutes. They go in the table's order from its end: the oldest
+// first, and of one age the highest id.
+TEST_F(Cache, EvictsAsManySavedRecordsAsIdsAllowForANewcomerOfTheWholeBudget) {
+  constexpr size_t kCount = kMostCacheRecords;
+  constexpr uint16_t kAges = 5;
+  Bytes data;
+  data.reserve(kCount * sizeof(CacheRecordStorage));
+  for (size_t i = 0; i < kCount; ++i) {
+    const auto id = static_cast<uint16_t>(i);
+    AppendBytes(data, SavedRecord{CacheKind::Graphic, id, 1, static_cast<uint16_t>(id * 7 % kAges),
+                                  false, false, 'C'}
+                          .Stored());
+  }
+  Registry().SetBinary("Cache:Graphic Cache:: Data", data);
+  Registry().SetDword("Cache:Graphic Cache:: Count", static_cast<uint32_t>(kCount));
+  Registry().SetDword("Cache:Format Cache:: Count", 0);
+  Registry().SetDword("Settings:Graphic Cache:: ID Min", 0);
+  Registry().SetDword("Settings:Graphic Cache:: ID Max", UINT16_MAX);
+  Registry().SetDword("Settings:Cache Size", static_cast<uint32_t>(kCount));
+  Registry().SetDword("Settings:Caching Location", 'C');
+  ClosePdev();
+  StartJob(JobFlag::CacheGraphics);
+  TakeLog();
+
+  std::string expected;
+  for (int age = kAges - 1; age >= 0; --age) {
+    for (int id = static_cast<int>(kCount) - 1; id >= 0; --id) {
+      if (id * 7 % kAges == age) expected += "-g" + std::to_string(id) + "C ";
+    }
+  }
+  expected += "packC +g0C ";
+  DrawImage(1, kCount);
+  EXPECT_TRUE(TakeLog() == expected);
+  ASSERT_EQ(Engine().RebuildTable().size(), 1U);
+}
+
 }  // namespace
 }  // namespace kestrun

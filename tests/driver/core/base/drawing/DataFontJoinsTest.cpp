@@ -85,5 +85,48 @@ TEST_F(DataFontJoins, ALineIsContinuedByTheFirstOutputBehindWhichItStarts) {
   EXPECT_THAT(TextsOf(outputs), ElementsAre("CD", "ABE", "FG"));
 }
 
+// A page of 300,000 texts, more than comparing every pair could join within minutes.
+TEST_F(DataFontJoins, JoinThreeHundredThousandOutputsOfOnePage) {
+  constexpr int kLines = 1000;
+  constexpr int kPieces = 300;
+  const auto letter = [](int n) { return static_cast<char16_t>(u'a' + n % 26); };
+
+  // Every line drawn a piece at a time, all lines at once: each line becomes one output.
+  std::vector<DataFontOutput> lines;
+  for (int piece = 0; piece < kPieces; ++piece) {
+    for (int line = 0; line < kLines; ++line) {
+      lines.emplace_back(fonts_[0], DataFontPlacement{10 * piece, line, 0, 10, 10},
+                         std::u16string(1, letter(piece)));
+    }
+  }
+  JoinContinuedLines(lines);
+  std::string whole_line;
+  for (int piece = 0; piece < kPieces; ++piece) whole_line += static_cast<char>(letter(piece));
+  ASSERT_EQ(lines.size(), static_cast<size_t>(kLines));
+  for (const DataFontOutput& output : lines) ASSERT_EQ(output.GetText(), whole_line);
+
+  // A bar code, then a command and a tag, over and over along one line: the command and the tag
+  // each become one output in the second and third places, and the bar codes stay as they are.
+  constexpr int kRounds = 100000;
+  std::vector<DataFontOutput> mixed;
+  for (int n = 0; n < 3 * kRounds; ++n) {
+    mixed.emplace_back(fonts_[n % 3 == 0 ? 0 : n % 3 + 1], DataFontPlacement{n, 0, 0, 10, 10},
+                       std::u16string(1, letter(n)));
+  }
+  JoinSameNonGraphicFonts(mixed);
+  std::string command;
+  std::string tag;
+  for (int n = 0; n < 3 * kRounds; ++n) {
+    if (n % 3 == 1) command += static_cast<char>(letter(n));
+    if (n % 3 == 2) tag += static_cast<char>(letter(n));
+  }
+  ASSERT_EQ(mixed.size(), static_cast<size_t>(kRounds + 2));
+  EXPECT_EQ(mixed[1].GetText(), command);
+  EXPECT_EQ(mixed[2].GetText(), tag);
+  for (int round = 0; round < kRounds; ++round) {
+    ASSERT_EQ(mixed[round == 0 ? 0 : round + 2].GetText(), std::string(1, letter(3 * round)));
+  }
+}
+
 }  // namespace
 }  // namespace kestrun

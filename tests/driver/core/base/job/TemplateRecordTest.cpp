@@ -52,5 +52,15 @@ TEST(TemplateRecord, HasNoAttributesWhenItsTextLiesOutsideIt) {
   EXPECT_TRUE(cut.HasPlaceholder(TemplateValue::Copies));
 }
 
+// A system attribute of as many entities as a record holds, asked for on each page of a long job:
+// decoding it with a replace per entity at each question would take minutes.
+TEST(TemplateRecord, AnswersALongEncodedAttributeOnEveryPage) {
+  std::string attributes = "note=1; system='";
+  for (int n = 0; n < 16000; ++n) attributes += "&#0;";
+  attributes += "end&amp;lt;'";
+  const TemplateRecord record(MakeTemplateRecord(0, attributes));
+  for (int page = 0; page < 50000; ++page) ASSERT_EQ(record.GetAttribute("system"), "end&lt;");
+}
+
 }  // namespace
 }  // namespace kestrun
