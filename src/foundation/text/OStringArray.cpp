@@ -85,18 +85,18 @@ void OStringArray::Sort() {
   });
   const bool wide = std::all_of(
       begin(), end(), [&](const OString& text) { return text.NeedsWideForm() || is_ascii(text); });
-  const bool sorted = narrow ? SortByKey([](const OString& text) {
+  const auto narrow_key = [](const OString& text) {
     std::string key(text.Narrow());
     key.push_back('\0');
     for (char& c : key) c = static_cast<char>(static_cast<int8_t>(c) + 0x80);
     return key;
-  })
-                      : wide && SortByKey([](const OString& text) {
-                          if (text.NeedsWideForm()) return WideString(text.Wide());
-                          const std::string_view bytes = text.Narrow();
-                          return WideString(bytes.begin(), bytes.end());
-                        });
-  if (sorted) return;
+  };
+  const auto wide_key = [](const OString& text) {
+    if (text.NeedsWideForm()) return WideString(text.Wide());
+    const std::string_view bytes = text.Narrow();
+    return WideString(bytes.begin(), bytes.end());
+  };
+  if (narrow ? SortByKey(narrow_key) : wide && SortByKey(wide_key)) return;
   for (auto first = begin(); first != end(); ++first) {
     for (auto later = first + 1; later != end(); ++later) {
       if (first->Compare(*later) > 0) std::iter_swap(first, later);
