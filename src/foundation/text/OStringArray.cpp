@@ -74,7 +74,8 @@ OString OStringArray::Join(const OString& separator) const {
 // strings allow one: narrow strings of one code page by their signed bytes and the terminating
 // NUL, or wide units where every narrow string is ASCII, whose bytes are its units. Registry names
 // are always of the second kind. Any other mix keeps the exchange sort that the order is defined
-// by.
+// by, and so do texts that compare equal but differ in code page, whose places only that sort
+// gives. (The forms that a string holds show in nothing but the code page for such texts.)
 void OStringArray::Sort() {
   if (GetSize() < 2) return;
   const auto is_ascii = [](const OString& text) { return IsAscii(text.Narrow()); };
@@ -84,38 +85,44 @@ void OStringArray::Sort() {
   });
   const bool wide = std::all_of(
       begin(), end(), [&](const OString& text) { return text.NeedsWideForm() || is_ascii(text); });
-  if (narrow) {
-    SortByKey([](const OString& text) {
-      std::string key(text.Narrow());
-      key.push_back('\0');
-      for (char& c : key) c = static_cast<char>(static_cast<int8_t>(c) + 0x80);
-      return key;
-    });
-  } else if (wide) {
-    SortByKey([](const OString& text) {
-      if (text.NeedsWideForm()) return WideString(text.Wide());
-      const std::string_view bytes = text.Narrow();
-      return WideString(bytes.begin(), bytes.end());
-    });
-  } else {
-    for (auto first = begin(); first != end(); ++first) {
-      for (auto later = first + 1; later != end(); ++later) {
-        if (first->Compare(*later) > 0) std::iter_swap(first, later);
-      }
+  const auto narrow_key = [](const OString& text) {
+    std::string key(text.Narrow());
+    key.push_back('\0');
+    for (char& c : key) c = static_cast<char>(static_cast<int8_t>(c) + 0x80);
+    return key;
+  };
+  const auto wide_key = [](const OString& text) {
+    if (text.NeedsWideForm()) return WideString(text.Wide());
+    const std::string_view bytes = text.Narrow();
+    return WideString(bytes.begin(), bytes.end());
+  };
+  if (narrow ? SortByKey(narrow_key) : wide && SortByKey(wide_key)) return;
+  for (auto first = begin(); first != end(); ++first) {
+    for (auto later = first + 1; later != end(); ++later) {
+      if (first->Compare(*later) > 0) std::iter_swap(first, later);
     }
   }
 }
 
 template <typename MakeKey>
-void OStringArray::SortByKey(MakeKey make_key) {
+bool OStringArray::SortByKey(MakeKey make_key) {
   using Key = decltype(make_key(GetAt(0)));
-  std::vector<std::pair<Key, OString>> keyed;
+  std::vector<std::pair<Key, int>> keyed;
   keyed.reserve(GetSize());
-  for (OString& text : *this) keyed.emplace_back(make_key(text), std::move(text));
+  for (int i = 0; i < GetSize(); ++i) keyed.emplace_back(make_key(GetAt(i)), i);
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& left, const auto& right) { return left.first < right.first; });
-  auto target = begin();
-  for (auto& [key, text] : keyed) *target++ = std::move(text);
+  for (size_t i = 1; i < keyed.size(); ++i) {
+    if (keyed[i - 1].first != keyed[i].first) continue;
+    if (GetAt(keyed[i - 1].second).GetCodePage() != GetAt(keyed[i].second).GetCodePage()) {
+      return false;
+    }
+  }
+  std::vector<OString> texts;
+  texts.reserve(keyed.size());
+  for (const auto& [key, index] : keyed) texts.push_back(std::move((*this)[index]));
+  std::move(texts.begin(), texts.end(), begin());
+  return true;
 }
 
 bool OStringArray::Contains(const OString& text, LetterCase letter_case) const {

@@ -38,8 +38,9 @@ class OStringArray : public OTypedArray<OString> {
   void FromBytes(ByteView list);
 
  private:
+  // False, leaving the array as it was, when texts of one key differ in code page.
   template <typename MakeKey>
-  void SortByKey(MakeKey make_key);
+  bool SortByKey(MakeKey make_key);
 };
 
 }  // namespace kestrun

@@ -50,6 +50,30 @@ TEST(OStringArray, SortsAsCompareOrdersWhateverTheFormsOfItsTexts) {
   }
 }
 
+// Texts that compare equal but differ in code page keep the places that the exchange sort leaves
+// them in. Worked by hand: a pass carries its text past an equal one and leaves it where the next
+// smaller one stood.
+TEST(OStringArray, SortsTextsThatCompareEqualAsTheExchangeSortDoes) {
+  const auto utf8 = [](const char* text) { return OString(text, kUtf8CodePage); };
+  const uint32_t ansi = OString("b").GetCodePage();
+  const struct {
+    OStringArray texts;
+    const char* sorted;
+    std::vector<uint32_t> code_pages;
+  } cases[] = {
+      {{utf8("b"), "b", "a"}, "abb", {ansi, ansi, kUtf8CodePage}},
+      {{utf8("b"), "a", "b", utf8("a")}, "aabb", {ansi, kUtf8CodePage, ansi, kUtf8CodePage}},
+  };
+  for (const auto& [texts, sorted, code_pages] : cases) {
+    OStringArray copy = texts;
+    copy.Sort();
+    EXPECT_EQ(copy.Join(""), sorted);
+    std::vector<uint32_t> found;
+    for (const OString& text : copy) found.push_back(text.GetCodePage());
+    EXPECT_EQ(found, code_pages) << sorted;
+  }
+}
+
 TEST(OStringArray, SortsManyRegistryNamesByTheirUnits) {
   std::vector<WideString> names;
   for (uint32_t n = 0; n < 30000; ++n) {
