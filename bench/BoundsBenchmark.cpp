@@ -51,7 +51,8 @@ std::set<std::string> ExpectedRefusals() {
   return {
       "A store of paper sizes claims more than 1000 of them; that store is left out.",
       "The downloaded font total is above 1000; no downloaded font is read.",
-      "The font percentages hold more than 20 items; none is offered.",
+      "The font percentages hold more than " + std::to_string(kMaxFontPercentages) +
+          " items; none is offered.",
       "More than 100 fonts of one kind are stored; those are left out.",
       "More than 1000 fonts of one kind are stored; those are left out.",
       "The saved cache holds more records than a list can have ids.",

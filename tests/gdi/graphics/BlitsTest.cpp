@@ -156,8 +156,8 @@ TEST_F(Blits, OnlyWhatShowsOfAPictureOfVeryManyDotsIsDiffused) {
   };
   // Too wide to be worked whole at all.
   const IndexRows worked_where_shown = dots_shown({0, 0, 10923, 32767});
-  EXPECT_FALSE(dots_shown({0, 0, 512, 32767}) == worked_where_shown);
-  EXPECT_TRUE(dots_shown({0, 0, 513, 32767}) == worked_where_shown);
+  EXPECT_FALSE(dots_shown({0, 0, 1024, 32767}) == worked_where_shown);
+  EXPECT_TRUE(dots_shown({0, 0, 1025, 32767}) == worked_where_shown);
 }
 
 TEST_F(Blits, TheUsualMethodIsTheEnginesHalftoneWithoutTheJobsAdjustment) {
