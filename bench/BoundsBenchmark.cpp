@@ -143,8 +143,7 @@ void StoreOptionalFonts(const PrinterRegistry& registry, Level level) {
   registry.SetDword(first + "Weight", FW_NORMAL);
   // Past the bound the text is longer than the driver's strings can be, so it is written here. A
   // string's bytes count its NUL, and one character more passes the bound.
-  const size_t characters =
-      kMaxStringBytes / sizeof(WCHAR) - (level == Level::AtBounds ? 1 : 0);
+  const size_t characters = kMaxStringBytes / sizeof(WCHAR) - (level == Level::AtBounds ? 1 : 0);
   standin::SetRegistryValue(standin::PrinterDataKey() + u"\\Optional Fonts\\" +
                                 standin::ToUtf16(Numbered("Optional ", 1).Narrow()),
                             u"Description",

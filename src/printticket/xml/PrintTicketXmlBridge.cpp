@@ -12,24 +12,33 @@
 namespace kestrun::PrintTicket::PrintTicketXmlBridge {
 namespace {
 
+OString Count(size_t bound) { return OString::FromUnsigned(static_cast<uint32_t>(bound)); }
+
+// What the log says of a text that passes one of the bounds.
+OString DescribeExcess(XmlExcess excess) {
+  switch (excess) {
+    case XmlExcess::None: break;
+    case XmlExcess::Nesting:
+      return "A print ticket nests its elements deeper than " + Count(kMaxNesting) + " levels.";
+    case XmlExcess::Markup:
+      return "A print ticket holds more than " + Count(kMostTicketMarkup) +
+             " tags and other pieces of markup.";
+    case XmlExcess::AttributesOfAnElement:
+      return "An element of a print ticket has more than " +
+             Count(kMostTicketAttributesPerElement) + " attributes.";
+    case XmlExcess::Attributes:
+      return "A print ticket holds more than " + Count(kMostTicketAttributes) + " attributes.";
+  }
+  return {};
+}
+
 // TinyXML would take too long or too much memory over a text that passes one of these.
 bool IsTooLarge(std::string_view xml) {
-  switch (FindXmlExcess(xml, {kMaxNesting, kMostTicketMarkup, kMostTicketAttributesPerElement,
-                              kMostTicketAttributes})) {
-    case XmlExcess::None: return false;
-    case XmlExcess::Nesting:
-      ReportDamagedData("A print ticket nests its elements deeper than 256 levels.");
-      return true;
-    case XmlExcess::Markup:
-      ReportDamagedData("A print ticket holds more than 32768 tags and other pieces of markup.");
-      return true;
-    case XmlExcess::AttributesOfAnElement:
-      ReportDamagedData("An element of a print ticket has more than 256 attributes.");
-      return true;
-    case XmlExcess::Attributes:
-      ReportDamagedData("A print ticket holds more than 65536 attributes.");
-      return true;
-  }
+  const XmlExcess excess = FindXmlExcess(
+      xml,
+      {kMaxNesting, kMostTicketMarkup, kMostTicketAttributesPerElement, kMostTicketAttributes});
+  if (excess == XmlExcess::None) return false;
+  ReportDamagedData(DescribeExcess(excess));
   return true;
 }
 
