@@ -62,9 +62,9 @@ TEST_F(CommandText, TrailBytesAreNeverInterpreted) {
 }
 
 // Each unknown name is given back as it stands. An included file may hold 16 MiB of them; a search
-// for each one's closing bracket through the rest of this text would read 1.5 * 10^12 bytes.
+// for each one's closing bracket through the rest of this text would read 6 * 10^12 bytes.
 TEST_F(CommandText, ReadsALongTextOfUnknownNamesOnce) {
-  constexpr size_t kNames = 1'000'000;
+  constexpr size_t kNames = 2'000'000;
   std::string text;
   std::string bytes;
   for (size_t i = 0; i < kNames; ++i) {

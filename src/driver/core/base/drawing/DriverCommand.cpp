@@ -30,8 +30,7 @@ std::vector<Piece> CutIntoPieces(std::basic_string_view<Char> text) {
   };
   size_t position = skip_blanks(0);
   std::vector<Piece> pieces = {take_up_to(position, Char{' '})};
-  for (position = skip_blanks(position); position < text.size();
-       position = skip_blanks(position)) {
+  for (position = skip_blanks(position); position < text.size(); position = skip_blanks(position)) {
     if (text[position] != Char{'"'}) {
       pieces.push_back(take_up_to(position, Char{','}));
       continue;
