@@ -19,10 +19,10 @@ TEST(DriverCommand, SplitsItsArgumentsOutsideQuotes) {
 }
 
 // A document's text may carry a command of any length. Cutting the rest of the text off after each
-// argument would copy this one's 640,000 characters 320,000 times; both forms of text are cut
+// argument would copy this one's 800,000 characters 400,000 times; both forms of text are cut
 // alike.
 TEST(DriverCommand, ReadsEachCharacterOfALongCommandOnce) {
-  constexpr size_t kArguments = 320'000;
+  constexpr size_t kArguments = 400'000;
   WideString text = u"BOX ";
   for (size_t i = 1; i < kArguments; ++i) text += u"7,";
   for (const WideString last : {u"\"and, \" , 8 ", u"\"\u4E2Dnd, \" , 8 "}) {
