@@ -33,4 +33,9 @@ inline constexpr size_t kMaxStoredFontValueBytes = 2 * 65536;
 // font has a few of the twenty that Windows knows, and each is offered as a printer font.
 inline constexpr size_t kMaxTrueTypeCharsets = 256;
 
+// Significant digits of a decimal value for an RFID tag. A record's 16-bit length carries at most
+// 65,534 hexadecimal digits, which is a number of 78,911 decimal ones; converting one at the bound
+// takes about 0.2 s, and the work grows with the square of the digits.
+inline constexpr size_t kMaxRfidDecimalDigits = 78'911;
+
 }  // namespace kestrun

@@ -19,6 +19,9 @@ constexpr std::string_view kControlNames[] = {
     "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US",  "SP",
 };
 
+// The longest name of a control code, such as "NUL".
+constexpr size_t kLongestControlName = 3;
+
 std::optional<char> FindControlCode(std::string_view name) {
   for (size_t code = 0; code < std::size(kControlNames); ++code) {
     if (StringCompareNoCase(name, kControlNames[code]) == 0) return static_cast<char>(code);
@@ -33,7 +36,10 @@ bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 class Expander {
  public:
   Expander(std::string_view text, char function_character, uint32_t code_page)
-      : rest_(text), function_character_(function_character), code_page_(code_page) {}
+      : rest_(text),
+        last_closing_(text.rfind('>')),
+        function_character_(function_character),
+        code_page_(code_page) {}
 
   std::string Run() && {
     output_.reserve(rest_.size());
@@ -95,18 +101,26 @@ class Expander {
     Emit(static_cast<char>(high * 16 + UncheckedHexValue(Take())));
   }
 
+  // A name that is not closed drops the rest of the text. Only a closing bracket near enough for
+  // a name is looked for, so that a long text of unknown names is read once.
   void ExpandControlName() {
-    const size_t end = rest_.find('>');
-    if (end == std::string_view::npos) {
+    if (last_closing_ == std::string_view::npos || last_closing_ < Position()) {
       rest_ = {};
       return;
     }
-    const std::optional<char> code = FindControlCode(rest_.substr(0, end));
+    const size_t end = rest_.substr(0, kLongestControlName + 1).find('>');
+    const std::optional<char> code =
+        end == std::string_view::npos ? std::nullopt : FindControlCode(rest_.substr(0, end));
     if (code) rest_.remove_prefix(end + 1);
     Emit(code.value_or('<'));
   }
 
+  // Of the rest, in the whole text.
+  size_t Position() const { return static_cast<size_t>(rest_.data() - text_begin_); }
+
   std::string_view rest_;
+  const char* const text_begin_ = rest_.data();
+  const size_t last_closing_;  // in the whole text
   char function_character_;
   const uint32_t code_page_;
   bool drop_trailing_breaks_ = false;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "fonts/FontBounds.h"
+#include "fonts/datafonts/encoders/DataFontEncoder_RFID.h"
+#include "foundation/diagnostics/DamagedData.h"
+#include "tests/standin/support/StandInTest.h"
+
 namespace kestrun {
 namespace {
 
@@ -77,6 +82,33 @@ TEST(RFIDTagDataEncoder, EachModeKeepsItsOwnDigits) {
   EXPECT_EQ(RFIDTagDataEncoder::EncodeByMode(Decimal, "4,294,967,296"), "100000000");
   EXPECT_EQ(RFIDTagDataEncoder::EncodeByMode(Decimal, "000"), "");
   EXPECT_EQ(RFIDTagDataEncoder::EncodeByMode(Binary, "1 0000 00012"), "0101");
+}
+
+using RFIDTagDataLimits = StandInTest;
+
+// Converting a decimal number costs the square of its digits. 10^78910 has the most that a tag
+// record can carry; in hexadecimal it has 65,534 digits and ends in 4 and 19,727 zeros, as 2^78910
+// divides it and it is 4 times an odd number modulo 16. One digit more is refused.
+TEST_F(RFIDTagDataLimits, RefusesADecimalValueLongerThanAnyTagRecord) {
+  OEventLog log("Fonts", "Mask");
+  const DamagedDataLogScope scope(&log);
+  const std::string at_bound = "1" + std::string(kMaxRfidDecimalDigits - 1, '0');
+  const std::string hex = RFIDTagDataEncoder::EncodeByMode(Decimal, "000" + at_bound);
+  EXPECT_EQ(hex.size(), 65'534U);
+  EXPECT_TRUE(hex.ends_with("4" + std::string(19'727, '0')));
+  EXPECT_TRUE(standin::LoggedEvents().empty());
+
+  const std::string past_bound = at_bound + "0";
+  EXPECT_TRUE(RFIDTagDataEncoder::EncodeByMode(Decimal, past_bound).empty());
+  EXPECT_EQ(RFIDTagDataEncoder::Encode("8;8", past_bound + ";255", Decimal), "00FF");
+  // A data font's text of that many digits writes nothing to the tag, where zero writes a byte.
+  DataFont_RFID font;
+  font.SetDataMode(Decimal);
+  EXPECT_EQ(DataFontEncoder_RFID(font, past_bound).Encode(), "");
+  EXPECT_EQ(DataFontEncoder_RFID(font, "0,000").Encode(), "00");
+  EXPECT_EQ(RFIDTagDataEncoder::EncodeByMode(Decimal, "256"), "100");
+  ASSERT_EQ(standin::LoggedEvents().size(), 1U);
+  EXPECT_EQ(standin::LoggedEvents()[0].type, EVENTLOG_ERROR_TYPE);
 }
 
 }  // namespace

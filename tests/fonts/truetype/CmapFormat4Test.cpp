@@ -195,6 +195,52 @@ TEST(CmapFormat4, AnswersEachGlyphAsTheWalkOverTheSegmentsDoes) {
   }
 }
 
+// The rules' answers for every glyph at once: the segments walked in order, each character in
+// turn, and a glyph keeps the first character that reaches it. An entry of 0 reaches no glyph, so
+// glyph 0xFFFF answers only a character that truly maps to it.
+std::vector<WCHAR> WalkEveryCharacter(const std::vector<uint16_t>& words) {
+  std::vector<WCHAR> answers(0x10000, CmapFormat4::kNoCharacter);
+  std::vector<bool> answered(0x10000, false);
+  const size_t segments = words[3] / 2;
+  for (size_t segment = 0; segment < segments; ++segment) {
+    const uint32_t start = words[8 + segments + segment];
+    const uint16_t delta = words[8 + 2 * segments + segment];
+    const uint16_t offset = words[8 + 3 * segments + segment];
+    const size_t glyphs = 8 + 3 * segments + segment + offset / 2;
+    for (uint32_t character = start; character <= words[7 + segment]; ++character) {
+      uint32_t glyph = character;
+      if (offset != 0) {
+        const size_t entry = glyphs + (character - start);
+        if (entry >= words.size()) break;
+        if (words[entry] == 0) continue;
+        glyph = words[entry];
+      }
+      glyph = (glyph + delta) % 0x10000;
+      if (!answered[glyph]) answers[glyph] = static_cast<WCHAR>(character);
+      answered[glyph] = true;
+    }
+  }
+  return answers;
+}
+
+TEST(CmapFormat4, AnswersEveryGlyphAsTheWalkOverEveryCharacterDoes) {
+  // The second kind reads its glyph array many times over, so each glyph is searched for.
+  for (const auto& [shape, tables] :
+       {std::pair{Shape{40, 600, 400}, 40}, std::pair{Shape{80, 16000, 12000, true}, 2}}) {
+    std::mt19937 random(11);
+    for (int table = 0; table < tables; ++table) {
+      const std::vector<uint16_t> subtable = RandomSubtable(random, shape);
+      const auto map = CmapFormat4::FromCmapTable(TableOf(subtable));
+      ASSERT_TRUE(map);
+      const std::vector<WCHAR> answers = WalkEveryCharacter(subtable);
+      for (uint32_t glyph = 0; glyph < 0x10000; ++glyph) {
+        ASSERT_EQ(map->GlyphIndexToChar(static_cast<uint16_t>(glyph)), answers[glyph])
+            << shape.segments << ' ' << table << ' ' << glyph;
+      }
+    }
+  }
+}
+
 // The largest subtable that its 16-bit length allows, cut into segments of three characters each,
 // read through the glyph array, and the pages of a long document: every glyph of the font, 128
 // times over. A walk over every segment for each glyph would take minutes.

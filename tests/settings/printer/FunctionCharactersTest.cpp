@@ -61,6 +61,20 @@ TEST_F(CommandText, TrailBytesAreNeverInterpreted) {
   Expect({{"\x83^M", "\x83\r"}});
 }
 
+// Each unknown name is given back as it stands. An included file may hold 16 MiB of them; a search
+// for each one's closing bracket through the rest of this text would read 6 * 10^12 bytes.
+TEST_F(CommandText, ReadsALongTextOfUnknownNamesOnce) {
+  constexpr size_t kNames = 2'000'000;
+  std::string text;
+  std::string bytes;
+  for (size_t i = 0; i < kNames; ++i) {
+    text += "^<X";
+    bytes += "<X";
+  }
+  EXPECT_EQ(ExpandFunctionCharacters(text + "^<LF>", '^'), bytes + "\n");
+  EXPECT_EQ(ExpandFunctionCharacters(text + ">^<X", '^'), bytes + ">");
+}
+
 TEST_F(CommandText, IncludesFiles) {
   standin::PutFile(u"C:\\my setup.txt", "^Bn\r\n\0ignored"s);
   standin::PutFile(u"C:\\outer.txt", "^?C:\\my setup.txt\r\n");

@@ -18,7 +18,9 @@ std::string DataFontEncoder_RFID::Encode() const {
   // A decimal number comes without leading zeros, but a tag takes whole bytes.
   const std::string hex = RFIDTagDataEncoder::EncodeByMode(mode, input);
   const bool is_zero = hex.empty() && mode == RFIDDataMode::Decimal &&
-                       std::any_of(input.begin(), input.end(), IsAsciiDigit<char>);
+                       std::any_of(input.begin(), input.end(), IsAsciiDigit<char>) &&
+                       std::none_of(input.begin(), input.end(),
+                                    [](char c) { return IsAsciiDigit<char>(c) && c != '0'; });
   return is_zero ? "00" : PadToMultiple(hex, 2);
 }
 

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "fonts/FontBounds.h"
 #include "fonts/datafonts/encoders/ByteText.h"
+#include "foundation/diagnostics/DamagedData.h"
 #include "foundation/text/HexDigits.h"
 
 namespace kestrun {
@@ -223,6 +225,12 @@ std::string RFIDTagDataEncoder::EncodeByMode(RFIDDataMode mode, std::string_view
 }
 
 std::string RFIDTagDataEncoder::DecimalToHex(std::string_view digits) {
+  digits = WithoutLeadingZeros(digits);
+  if (digits.size() > kMaxRfidDecimalDigits) {
+    ReportDamagedData(
+        "A decimal RFID value has more than 78,911 digits, more than a tag record holds.");
+    return {};
+  }
   std::vector<uint32_t> words;  // least significant first
   for (const char digit : digits) {
     uint64_t carry = digit - '0';

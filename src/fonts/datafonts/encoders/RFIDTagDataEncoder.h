@@ -25,7 +25,8 @@ class RFIDTagDataEncoder {
   // One value, without the characters that the mode does not allow.
   static std::string EncodeByMode(RFIDDataMode mode, std::string_view value);
 
-  // Exact at any length, and without leading zeros: zero gives the empty text.
+  // Exact, and without leading zeros: zero gives the empty text, and so does a number too long
+  // for any tag record, which is refused as damaged.
   static std::string DecimalToHex(std::string_view digits);
 
   // The EPC partition with the narrowest company prefix that has room for `bits`.

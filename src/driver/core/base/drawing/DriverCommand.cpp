@@ -7,28 +7,54 @@
 namespace kestrun {
 namespace {
 
-// Takes the text up to the next `end` off the front, and that character with it.
-OString TakeUpTo(OString& text, char end) {
-  const int found = text.Find(end);
-  const int length = found == kNotFound ? text.GetLength() : found;
-  OString taken = text.Left(length);
-  text = text.Mid(length + 1);
-  return taken;
+// Where the pieces of a command's text begin and end, in the form of the text in which its pieces
+// are cut out. Each character is read once, however many arguments there are.
+struct Piece {
+  size_t begin;
+  size_t end;
+  bool quoted = false;  // kept whole; other arguments lose their trailing blanks
+};
+
+template <typename Char>
+std::vector<Piece> CutIntoPieces(std::basic_string_view<Char> text) {
+  const auto skip_blanks = [text](size_t position) {
+    while (position < text.size() && text[position] == Char{' '}) ++position;
+    return position;
+  };
+  // Up to the next `end` or the end of the text; `position` then lies past that character.
+  const auto take_up_to = [text](size_t& position, Char end) {
+    const size_t begin = std::min(position, text.size());
+    const size_t found = std::min(text.find(end, begin), text.size());
+    position = found + 1;
+    return Piece{begin, found};
+  };
+  size_t position = skip_blanks(0);
+  std::vector<Piece> pieces = {take_up_to(position, Char{' '})};
+  for (position = skip_blanks(position); position < text.size(); position = skip_blanks(position)) {
+    if (text[position] != Char{'"'}) {
+      pieces.push_back(take_up_to(position, Char{','}));
+      continue;
+    }
+    if (text.find(Char{'"'}, ++position) == text.npos) break;
+    pieces.push_back(take_up_to(position, Char{'"'}));
+    pieces.back().quoted = true;
+    take_up_to(position, Char{','});
+  }
+  return pieces;
 }
 
 }  // namespace
 
 DriverCommand::DriverCommand(const OString& text) {
-  OString rest = text;
-  name_ = TakeUpTo(rest.TrimLeft(" "), ' ');
-  while (!rest.TrimLeft(" ").IsEmpty()) {
-    if (rest.GetAt(0) != '"') {
-      arguments_.push_back(TakeUpTo(rest, ',').TrimRight(" "));
-      continue;
-    }
-    if (rest.Delete(0).Find('"') == kNotFound) break;
-    arguments_.push_back(TakeUpTo(rest, '"'));
-    TakeUpTo(rest, ',');
+  const std::vector<Piece> pieces =
+      text.NeedsWideForm() ? CutIntoPieces(text.Wide()) : CutIntoPieces(text.Narrow());
+  const auto cut = [&text](const Piece& piece) {
+    return text.Mid(static_cast<int>(piece.begin), static_cast<int>(piece.end - piece.begin));
+  };
+  name_ = cut(pieces.front());
+  for (size_t index = 1; index < pieces.size(); ++index) {
+    OString argument = cut(pieces[index]);
+    arguments_.push_back(pieces[index].quoted ? argument : argument.TrimRight(" "));
   }
 }
 

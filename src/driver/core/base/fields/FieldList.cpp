@@ -1,5 +1,7 @@
 #include "driver/core/base/fields/FieldList.h"
 
+#include <algorithm>
+
 namespace kestrun {
 
 void FieldList::Bind(prtdev& device) {
@@ -11,6 +13,16 @@ void FieldList::Add(std::unique_ptr<prtfield> field) {
   field->SetList(*this);
   field->Write(WritePass::Prepare);
   fields_.push_back(std::move(field));
+  last_found_ = {};
+}
+
+const prtfield* FieldList::FindLast(bool (*matches)(const prtfield&)) const {
+  if (last_found_.matches != matches) {
+    const auto found = std::find_if(fields_.rbegin(), fields_.rend(),
+                                    [matches](const auto& field) { return matches(*field); });
+    last_found_ = {matches, found == fields_.rend() ? nullptr : found->get()};
+  }
+  return last_found_.field;
 }
 
 prtfield* FieldList::GetAt(size_t index) const {
@@ -23,6 +35,7 @@ void FieldList::WriteAll(WritePass pass) {
 
 void FieldList::RemoveUnkept() {
   std::erase_if(fields_, [](const auto& field) { return !field->IsKept(); });
+  last_found_ = {};
 }
 
 void FieldList::SetCacheEngine(CacheEngineBase* engine) {

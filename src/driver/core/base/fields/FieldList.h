@@ -21,8 +21,15 @@ class FieldList {
   // Null for an index outside the list.
   prtfield* GetAt(size_t index) const;
 
+  // The last field for which `matches` holds, or null. Each field of a kind may ask while the list
+  // is written, so the answer is kept until the list changes.
+  const prtfield* FindLast(bool (*matches)(const prtfield&)) const;
+
   void WriteAll(WritePass pass);
-  void DeleteAll() { fields_.clear(); }
+  void DeleteAll() {
+    fields_.clear();
+    last_found_ = {};
+  }
   void RemoveUnkept();
   void SetCacheEngine(CacheEngineBase* engine);
   std::vector<InclusiveRect> CollectBounds() const;
@@ -30,6 +37,11 @@ class FieldList {
  private:
   prtdev* device_ = nullptr;
   std::vector<std::unique_ptr<prtfield>> fields_;
+  struct LastFound {
+    bool (*matches)(const prtfield&) = nullptr;
+    const prtfield* field = nullptr;
+  };
+  mutable LastFound last_found_;
 };
 
 }  // namespace kestrun

@@ -29,11 +29,10 @@ int32_t prtfield_RFID::GetDataSize() const {
 }
 
 bool prtfield_RFID::IsLastOnPage() const {
-  const auto fields = GetDevice().GetCurrentFieldList().GetFields();
-  for (auto field = fields.rbegin(); field != fields.rend(); ++field) {
-    if (dynamic_cast<const prtfield_RFID*>(field->get())) return field->get() == this;
-  }
-  return false;
+  constexpr auto kIsTag = [](const prtfield& field) {
+    return dynamic_cast<const prtfield_RFID*>(&field) != nullptr;
+  };
+  return GetDevice().GetCurrentFieldList().FindLast(kIsTag) == this;
 }
 
 }  // namespace kestrun

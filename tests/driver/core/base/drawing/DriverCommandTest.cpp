@@ -18,6 +18,25 @@ TEST(DriverCommand, SplitsItsArgumentsOutsideQuotes) {
   EXPECT_EQ(command.GetArg(5, "missing"), "missing");
 }
 
+// A document's text may carry a command of any length. Cutting the rest of the text off after each
+// argument would copy this one's 800,000 characters 400,000 times; both forms of text are cut
+// alike.
+TEST(DriverCommand, ReadsEachCharacterOfALongCommandOnce) {
+  constexpr size_t kArguments = 400'000;
+  WideString text = u"BOX ";
+  for (size_t i = 1; i < kArguments; ++i) text += u"7,";
+  for (const WideString last : {u"\"and, \" , 8 ", u"\"\u4E2Dnd, \" , 8 "}) {
+    const DriverCommand command(OString(text + last));
+    const OString quoted(last.substr(1, 5));
+    EXPECT_EQ(command.GetArg(0), "BOX");
+    EXPECT_EQ(command.GetArg(1), "7");
+    EXPECT_EQ(command.GetArg(kArguments - 1), "7");
+    EXPECT_EQ(command.GetArg(kArguments), quoted);
+    EXPECT_EQ(command.GetArg(kArguments + 1), "8");
+    EXPECT_EQ(command.GetArg(kArguments + 2, "none"), "none");
+  }
+}
+
 using DriverCommands = DrawingTest;
 
 TEST_F(DriverCommands, DrawShapes) {

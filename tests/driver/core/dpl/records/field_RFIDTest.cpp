@@ -93,5 +93,26 @@ TEST_F(DplRfid, SendsSurveillanceCommandsAheadOfTheFormat) {
             "<STX>KtE9007 " + Label("2W1x000000012000000 "));
 }
 
+// Only the last tag of a page is followed by the surveillance switch. Looking for it from the end
+// of the page for each tag would pass the lines behind the tags 3.6 billion times.
+TEST_F(DplRfid, FindsTheLastTagOfAPageOnce) {
+  constexpr size_t kTags = 60'000;
+  constexpr size_t kLines = 60'000;
+  Registry().SetDword("Settings:RFID/ISO15693 EAS", 2);
+  const Tag afi = MakeTag(kIso15693, AFI, "C2", /*lock=*/true);
+  ClosePdev();
+  BeginLabel();
+  for (size_t i = 0; i < kTags; ++i) {
+    ASSERT_EQ(Dpl().Escape(afi.head.kEscapeCode, afi.ToBytes(), {}), 1);
+  }
+  for (size_t i = 0; i < kLines; ++i) Dpl().CreateLineField(kLine);
+  FinishPage();
+  std::string expected;
+  for (size_t i = 0; i < kTags; ++i) expected += "<STX>KtA21C2 ";
+  expected += "<STX>KtE2104 " + open_ + "A2 ";
+  for (size_t i = 0; i < kLines; ++i) expected += "1X1100002800010L030002 ";
+  EXPECT_EQ(EndDocument(), expected + "Q0001 E ");
+}
+
 }  // namespace
 }  // namespace kestrun
