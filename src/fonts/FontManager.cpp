@@ -10,6 +10,7 @@
 #include "fonts/installed/AliasFontList.h"
 #include "fonts/installed/DownloadedFontManager.h"
 #include "fonts/installed/OptionalFontList.h"
+#include "fonts/metrics/FontListMemo.h"
 #include "fonts/metrics/FontMetricsBlob.h"
 #include "fonts/truetype/TrueTypeFontMetrics.h"
 #include "foundation/text/CharacterSets.h"
@@ -34,12 +35,6 @@ uint8_t GetCharsetOfAnyCodePage(uint32_t code_page) {
 void WriteFonts(FontMetricsBlob& blob, const OList_T<FontMetrics>& fonts) {
   blob.WriteInt(static_cast<uint32_t>(fonts.GetCount()));
   for (const FontMetrics& font : fonts) font.WriteTo(blob);
-}
-
-void ReadFonts(FontMetricsBlob& blob, bool limits_magnification, OList_T<FontMetrics>& fonts) {
-  for (uint32_t count = blob.ReadInt(); count > 0; --count) {
-    fonts.AddTail(FontMetrics::ReadFrom(blob, limits_magnification));
-  }
 }
 
 }  // namespace
@@ -286,8 +281,7 @@ bool FontManager::LoadCachedMetrics() {
   if (!model_->IsModelDataCacheEnabled() || !blob.Load()) return false;
   const bool limits_magnification = model_->LimitsBitmapMagnification();
   index_.Clear();
-  ReadFonts(blob, limits_magnification, *this);
-  ReadFonts(blob, limits_magnification, alternates_);
+  FontListMemo::Read(model_->GetPrinterName(), blob, limits_magnification, *this, alternates_);
   return true;
 }
 

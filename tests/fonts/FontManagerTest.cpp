@@ -226,6 +226,27 @@ TEST_F(FontManagerTest, AListFromTheCacheBehavesAsTheFirstOne) {
   EXPECT_THAT(Listed(), IsEmpty());
 }
 
+// Every build after the first copies the list that the process keeps decoded, which must be the
+// one that the cache holds at that moment.
+TEST_F(FontManagerTest, AListFromTheCacheIsTheOneThatTheCacheHoldsNow) {
+  UseFonts({{.face = "First"}});
+  Rebuild();
+  ASSERT_THAT(Listed(), ElementsAre("PFX First"));
+  FontMetricsBlob first(printer_->GetPrinterName());
+  ASSERT_TRUE(first.Load());
+
+  UseFonts({{.face = "Second"}, {.face = "Third", .charset = 204}});
+  for (int build = 0; build < 2; ++build, Rebuild()) {
+    EXPECT_THAT(Listed(), ElementsAre("PFX Second", "PFX Third #204")) << build;
+  }
+  first.Store();
+  Rebuild();
+  EXPECT_THAT(Listed(), ElementsAre("PFX First"));
+  FontMetricsBlob(printer_->GetPrinterName()).Store();  // Empties the cache.
+  Rebuild();
+  EXPECT_THAT(Listed(), ElementsAre("PFX Second", "PFX Third #204"));
+}
+
 TEST_F(FontManagerTest, AListBuiltWithoutTheRegistryMutexIsNotCached) {
   StoreAlias("Second", "PFX Plain");
   StoreStripeFont("Track");

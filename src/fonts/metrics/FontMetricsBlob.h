@@ -41,6 +41,8 @@ class FontMetricsBlob {
     Read(value);
   }
   ByteView ReadBlock();
+  // What Load found, or what has been written.
+  ByteView GetBytes() const { return bytes_; }
   OString ReadString(uint32_t code_page = kAnsiCodePage);
 
  private:

@@ -134,6 +134,9 @@ OString ORegistry::UnescapeName(const OString& name) { return Unescape(name.Wide
 void ORegistry::ReplaceRootPrefix(OString& path, WideView alias, WideView expansion) {
   const WideView text = path.Wide();
   const size_t colon = alias.find(':');
+  // A root alias matches only a path with a colon where the alias has one. Paths are resolved at
+  // every read, against every alias, so most are turned away here without comparing.
+  if (colon != alias.npos && (colon >= text.size() || text[colon] != ':')) return;
   if (text.size() == alias.size() && StringCompareNoCase(text, alias) == 0) {
     path = expansion;
   } else if (colon == alias.npos) {

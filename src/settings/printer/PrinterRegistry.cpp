@@ -58,6 +58,8 @@ void PrinterRegistry::ResolvePath(OString& path) const {
 // One after another, so that a placeholder within a name is filled too. Other programs compute the
 // same keys.
 void PrinterRegistry::FillPlaceholders(OString& path) const {
+  // Every read comes here, and paths outside the queue's own keys hold none.
+  if (path.Find('[') == kNotFound) return;
   const auto fill = [&path](WideView placeholder, const OString& name) {
     if (path.Wide().find(placeholder) != WideView::npos) path.ReplaceWide(placeholder, name.Wide());
   };

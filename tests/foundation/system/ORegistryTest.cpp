@@ -69,6 +69,20 @@ TEST_F(ORegistryTest, AnAliasWithoutColonIsAPlaceholder) {
   EXPECT_EQ(path, "1:Y/[x]/Y");
 }
 
+TEST_F(ORegistryTest, ARootAliasReplacesOnlyTheRootThatItSpells) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"local:", "2:K"},          {"Local:A/B", "2:K/A/B"},
+      {"LOCAL", "LOCAL"},         {"LOCAX:A", "LOCAX:A"},
+      {"LOCALS:A", "LOCALS:A"},   {"LOCA:LA", "LOCA:LA"},
+      {"1:LOCAL:A", "1:LOCAL:A"}, {"", ""},
+  };
+  for (const auto& [before, after] : cases) {
+    OString path = before;
+    ORegistry::ReplaceRootPrefix(path, TEXT("LOCAL:"), TEXT("2:K"));
+    EXPECT_EQ(path, after) << before;
+  }
+}
+
 TEST_F(ORegistryTest, OnlyTheFourRootDigitsWithASubKeyOpen) {
   const auto path = ORegistry::SplitRootPath(" +1:A/PRINT%3A/");
   ASSERT_TRUE(path);

@@ -1,0 +1,71 @@
+#include "fonts/metrics/FontListMemo.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "foundation/containers/OStringMap.h"
+#include "foundation/system/OCriticalSection.h"
+
+namespace kestrun {
+namespace {
+
+struct DecodedLists {
+  Bytes bytes;
+  bool limits_magnification = false;
+  OList_T<FontMetrics> fonts;
+  OList_T<FontMetrics> alternates;
+};
+
+// One entry for each printer that the process prints on.
+struct Memo {
+  OCriticalSection section;
+  OStringMap<std::shared_ptr<const DecodedLists>> lists;
+};
+
+Memo& TheMemo() {
+  static Memo memo;
+  return memo;
+}
+
+void ReadList(FontMetricsBlob& blob, bool limits_magnification, OList_T<FontMetrics>& fonts) {
+  for (uint32_t count = blob.ReadInt(); count > 0; --count) {
+    fonts.AddTail(FontMetrics::ReadFrom(blob, limits_magnification));
+  }
+}
+
+void CopyList(const OList_T<FontMetrics>& from, OList_T<FontMetrics>& to) {
+  for (const FontMetrics& font : from) to.AddTail(std::make_unique<FontMetrics>(font));
+}
+
+std::shared_ptr<const DecodedLists> Decode(FontMetricsBlob& blob, bool limits_magnification) {
+  auto decoded = std::make_shared<DecodedLists>();
+  decoded->bytes.assign(blob.GetBytes().begin(), blob.GetBytes().end());
+  decoded->limits_magnification = limits_magnification;
+  ReadList(blob, limits_magnification, decoded->fonts);
+  ReadList(blob, limits_magnification, decoded->alternates);
+  return decoded;
+}
+
+}  // namespace
+
+void FontListMemo::Read(const OString& printer_name, FontMetricsBlob& blob,
+                        bool limits_magnification, OList_T<FontMetrics>& fonts,
+                        OList_T<FontMetrics>& alternates) {
+  Memo& memo = TheMemo();
+  std::shared_ptr<const DecodedLists> decoded;
+  {
+    const OAutoLock lock(memo.section);
+    if (const auto* found = memo.lists.Find(printer_name)) decoded = *found;
+  }
+  const ByteView bytes = blob.GetBytes();
+  if (!decoded || decoded->limits_magnification != limits_magnification ||
+      !std::ranges::equal(decoded->bytes, bytes)) {
+    decoded = Decode(blob, limits_magnification);
+    const OAutoLock lock(memo.section);
+    memo.lists.SetAt(printer_name, decoded);
+  }
+  CopyList(decoded->fonts, fonts);
+  CopyList(decoded->alternates, alternates);
+}
+
+}  // namespace kestrun
