@@ -20,6 +20,20 @@ using FontInfoDCTest = StandInTest;
 
 LOGFONTW Request(const char* face_name) { return MakeLogFont(face_name, FW_BOLD, false); }
 
+// The machine's cache of bold Arial's measurements, as an earlier job left it: `height`, an average
+// width of 7 and characters from "A" on. Answers the key, for the widths and character sets.
+ORegistry StoreCachedArial(LONG height) {
+  TEXTMETRICW stored{};
+  stored.tmHeight = height;
+  stored.tmAveCharWidth = 7;
+  stored.tmFirstChar = u'A';
+  stored.tmPitchAndFamily = 1;
+  ORegistry key;
+  key.SetBasePath("LOCAL:TrueType Metrics/Arial,700,0");
+  key.SetBinary("Text Metrics", BytesOf(stored));
+  return key;
+}
+
 TEST_F(TrueTypeFontMetricsTest, MeasuresAnInstalledFont) {
   const TrueTypeFontMetrics font(Request("DejaVu Sans"));
   EXPECT_NEAR(font.GetTextMetrics().tmHeight, 2400, 1);
@@ -35,14 +49,7 @@ TEST_F(TrueTypeFontMetricsTest, MeasuresAnInstalledFont) {
 }
 
 TEST_F(TrueTypeFontMetricsTest, PrefersACompleteEntryOfTheMachinesCache) {
-  TEXTMETRICW stored{};
-  stored.tmHeight = 99;
-  stored.tmAveCharWidth = 7;
-  stored.tmFirstChar = u'A';
-  stored.tmPitchAndFamily = 1;
-  ORegistry key;
-  key.SetBasePath("LOCAL:TrueType Metrics/Arial,700,0");
-  key.SetBinary("Text Metrics", BytesOf(stored));
+  ORegistry key = StoreCachedArial(99);
   key.SetBinary("Widths", Bytes{1, 1, 2, 0, 3});
   key.SetBinary("Character Sets", Bytes{161, 0});
 
@@ -59,20 +66,16 @@ TEST_F(TrueTypeFontMetricsTest, PrefersACompleteEntryOfTheMachinesCache) {
   EXPECT_EQ(deferred.GetWidthAt(1), 2);
   EXPECT_EQ(deferred.GetWidthAt(2), 7);
 
-  key.SetBinary("Text Metrics", BytesOf(stored).first(56));
+  // A record cut short is no measurement.
+  const Bytes whole = StoreCachedArial(99).GetWholeBinary("Text Metrics").value_or(Bytes());
+  key.SetBinary("Text Metrics", ByteView(whole).first(56));
   EXPECT_NEAR(TrueTypeFontMetrics(Request("Arial")).GetTextMetrics().tmHeight, 2400, 1);
 }
 
 TEST_F(TrueTypeFontMetricsTest, RefusesMoreCachedCharacterSetsThanAFontCanHave) {
   OEventLog log("Fonts", "Mask");
   const DamagedDataLogScope scope(&log);
-  TEXTMETRICW stored{};
-  stored.tmAveCharWidth = 7;
-  stored.tmFirstChar = u'A';
-  stored.tmPitchAndFamily = 1;
-  ORegistry key;
-  key.SetBasePath("LOCAL:TrueType Metrics/Arial,700,0");
-  key.SetBinary("Text Metrics", BytesOf(stored));
+  ORegistry key = StoreCachedArial(0);
   key.SetBinary("Widths", Bytes{1, 1});
   for (const size_t count : {kMaxTrueTypeCharsets, kMaxTrueTypeCharsets + 1}) {
     key.SetBinary("Character Sets", Bytes(count, 204));
