@@ -1,5 +1,6 @@
 #include "settings/printer/FunctionCharacters.h"
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 
@@ -19,8 +20,9 @@ constexpr std::string_view kControlNames[] = {
     "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US",  "SP",
 };
 
-// The longest name of a control code, such as "NUL".
-constexpr size_t kLongestControlName = 3;
+// The length of the longest name of a control code.
+constexpr size_t kLongestControlName =
+    std::ranges::max(kControlNames, {}, &std::string_view::size).size();
 
 std::optional<char> FindControlCode(std::string_view name) {
   for (size_t code = 0; code < std::size(kControlNames); ++code) {
