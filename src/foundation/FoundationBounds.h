@@ -22,6 +22,14 @@ inline constexpr size_t kMaxTypedValueBytes = 4 * 1024 * 1024;
 // glyph widths at 2 bytes are 128 KiB; 1 MiB is what one read may take.
 inline constexpr size_t kMaxWholeBinaryValueBytes = 1024 * 1024;
 
+// Registry paths whose resolution the process remembers: a PDEV reads by a few hundred, and each
+// more printer adds as many again; past the bound the memo starts afresh, which costs only time.
+inline constexpr size_t kMaxRememberedRegistryPaths = 16384;
+
+// Sections of one archive entry kept parsed: a model database's files have a few dozen each, and
+// settings can name others; past the bound a section is parsed again at every request.
+inline constexpr size_t kMaxParsedReadingsPerEntry = 1024;
+
 // No deflate stream expands more than this, so a larger claim cannot be sound.
 inline constexpr uint64_t kMaxDeflateRatio = 1032;
 

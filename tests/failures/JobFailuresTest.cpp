@@ -105,7 +105,7 @@ TEST_F(JobFailures, EachPlatformCall) {
   const Outcome clean = Play([] { standin::ForgetCalls(); });
   const size_t calls = standin::CallCount();
   ASSERT_TRUE(clean.succeeded);
-  ASSERT_GT(calls, 100U);
+  ASSERT_GT(calls, 50U);
   RecordProperty("platform_calls", std::to_string(calls));
 
   for (size_t nth = 1; nth <= calls; nth += Stride(1)) {

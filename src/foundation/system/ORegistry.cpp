@@ -2,7 +2,11 @@
 #include "foundation/system/ORegistry.h"
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 
+#include "foundation/FoundationBounds.h"
+#include "foundation/system/OCriticalSection.h"
 #include "foundation/text/HexDigits.h"
 
 namespace kestrun {
@@ -97,6 +101,101 @@ HKEY RootKeyOf(WideView root) {
   return negative && number != 0 ? nullptr : roots[number];
 }
 
+// What a resolution answered for each path, for the whole process. A PDEV reads some hundreds of
+// values, nearly all of them by the same paths as the PDEV before it, and working a path out again
+// costs more than the read itself. A hit allocates nothing: a text is looked up by the bytes of the
+// form it has, and narrow bytes count with their code page. Paths made from outside names (stored
+// fonts, stocks) could grow it without end, so it starts afresh once it holds its bound.
+template <typename Answer, size_t kTexts>
+class PathMemo {
+ public:
+  template <typename Resolve>
+  Answer FindOrAdd(const std::array<const OString*, kTexts>& texts, Resolve resolve) {
+    Parts parts{};
+    for (size_t i = 0; i < kTexts; ++i) {
+      const OString& text = *texts[i];
+      const bool wide = text.HasWideText() || !text.HasNarrowText();
+      parts.bytes[i] = wide ? BytesOf(text.Wide()) : text.Narrow();
+      parts.forms[i] = wide ? kWideForm : text.GetCodePage();
+    }
+    {
+      const OAutoLock lock(section_);
+      if (const auto found = answers_.find(parts); found != answers_.end()) return found->second;
+    }
+    Answer answer = resolve();
+    const OAutoLock lock(section_);
+    if (answers_.size() >= kMaxRememberedRegistryPaths) answers_.clear();
+    answers_.emplace(Key(parts), answer);
+    return answer;
+  }
+
+  // Frees the table's memory too.
+  void Clear() {
+    const OAutoLock lock(section_);
+    decltype(answers_)().swap(answers_);
+  }
+
+ private:
+  // No code page has this number.
+  static constexpr uint32_t kWideForm = UINT32_MAX;
+
+  static std::string_view BytesOf(WideView text) {
+    return {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(WCHAR)};
+  }
+
+  struct Parts {
+    std::array<std::string_view, kTexts> bytes;
+    std::array<uint32_t, kTexts> forms;
+  };
+  struct Key {
+    explicit Key(const Parts& parts) : forms(parts.forms) {
+      std::ranges::copy(parts.bytes, bytes.begin());
+    }
+    Parts View() const {
+      Parts parts{{}, forms};
+      std::ranges::copy(bytes, parts.bytes.begin());
+      return parts;
+    }
+    std::array<std::string, kTexts> bytes;
+    std::array<uint32_t, kTexts> forms;
+  };
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(const Parts& parts) const {
+      size_t hash = 0;
+      for (size_t i = 0; i < kTexts; ++i) {
+        hash = (hash * 31 + std::hash<std::string_view>()(parts.bytes[i])) * 31 + parts.forms[i];
+      }
+      return hash;
+    }
+    size_t operator()(const Key& key) const { return (*this)(key.View()); }
+  };
+  struct Equal {
+    using is_transparent = void;
+    static bool Same(const Parts& left, const Parts& right) {
+      return left.forms == right.forms && left.bytes == right.bytes;
+    }
+    bool operator()(const Key& left, const Key& right) const {
+      return Same(left.View(), right.View());
+    }
+    bool operator()(const Key& key, const Parts& parts) const { return Same(key.View(), parts); }
+    bool operator()(const Parts& parts, const Key& key) const { return Same(key.View(), parts); }
+  };
+
+  OCriticalSection section_;
+  std::unordered_map<Key, Answer, Hash, Equal> answers_;
+};
+
+PathMemo<std::optional<ORegistry::ValuePath>, 3>& ValuePaths() {
+  static PathMemo<std::optional<ORegistry::ValuePath>, 3> memo;
+  return memo;
+}
+
+PathMemo<std::optional<ORegistry::RootPath>, 1>& RootPaths() {
+  static PathMemo<std::optional<ORegistry::RootPath>, 1> memo;
+  return memo;
+}
+
 OString SubKeyPath(const ORegistry::ValuePath& path) {
   return path.key + TEXT('/') + ORegistry::EscapeName(path.name);
 }
@@ -148,12 +247,23 @@ void ORegistry::ReplaceRootPrefix(OString& path, WideView alias, WideView expans
   }
 }
 
+void ORegistry::ForgetResolvedPaths() {
+  ValuePaths().Clear();
+  RootPaths().Clear();
+}
+
 void ORegistry::ResolvePath(OString& path) const {
   for (const RootAlias& rule : kRootAliases) ReplaceRootPrefix(path, rule.alias, rule.expansion);
 }
 
 std::optional<ORegistry::ValuePath> ORegistry::SplitValuePath(const OString& base_path,
                                                               const OString& path) const {
+  return ValuePaths().FindOrAdd({&resolution_context_, &base_path, &path},
+                                [&] { return SplitAndResolve(base_path, path); });
+}
+
+std::optional<ORegistry::ValuePath> ORegistry::SplitAndResolve(const OString& base_path,
+                                                               const OString& path) const {
   const WideString full_path = FullPath(base_path.Wide(), path.Wide());
   const WideView full = full_path;
   const size_t last = full.find_last_of(TEXT(":/"));
@@ -170,7 +280,10 @@ std::optional<ORegistry::ValuePath> ORegistry::SplitValuePath(const OString& bas
 }
 
 std::optional<ORegistry::RootPath> ORegistry::SplitRootPath(const OString& key_path) {
-  const WideView path = key_path.Wide();
+  return RootPaths().FindOrAdd({&key_path}, [&] { return SplitRoot(key_path.Wide()); });
+}
+
+std::optional<ORegistry::RootPath> ORegistry::SplitRoot(WideView path) {
   if (!HasRoot(path)) return std::nullopt;
   const size_t colon = path.find(':');
   const HKEY root = RootKeyOf(path.substr(0, colon));
@@ -189,9 +302,13 @@ RegistryKey ORegistry::OpenKey(const OString& key_path, bool create) const {
   const REGSAM read_only = KEY_READ | view_flags_;
   const REGSAM read_write = read_only | KEY_WRITE;
   HKEY key = nullptr;
+  LSTATUS status = RegOpenKeyExW(path->root, sub_key, 0, read_write, &key);
+  // Most reads are of keys that are not there; one that is there may still be ours to read only.
+  if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND) {
+    status = RegOpenKeyExW(path->root, sub_key, 0, read_only, &key);
+  }
   const bool opened =
-      RegOpenKeyExW(path->root, sub_key, 0, read_write, &key) == ERROR_SUCCESS ||
-      RegOpenKeyExW(path->root, sub_key, 0, read_only, &key) == ERROR_SUCCESS ||
+      status == ERROR_SUCCESS ||
       (create && RegCreateKeyExW(path->root, sub_key, 0, nullptr, REG_OPTION_NON_VOLATILE,
                                  read_write, nullptr, &key, nullptr) == ERROR_SUCCESS);
   return RegistryKey(opened ? key : nullptr);

@@ -48,8 +48,12 @@ class ORegistry {
   static std::optional<RootPath> SplitRootPath(const OString& key_path);
   std::optional<ValuePath> SplitValuePath(const OString& base_path, const OString& path) const;
 
-  // Turns a root alias into a root digit and key names.
+  // Turns a root alias into a root digit and key names. The process remembers what it answers
+  // for each path and resolution context: an override that depends on its object's state names
+  // all of that state in SetResolutionContext.
   virtual void ResolvePath(OString& path) const;
+  // Lets go of what the process remembers of resolutions, as the driver does when it is disabled.
+  static void ForgetResolvedPaths();
   // Opens a resolved path, for writing too where that is allowed. Null when it cannot be opened.
   virtual RegistryKey OpenKey(const OString& key_path, bool create) const;
 
@@ -100,12 +104,17 @@ class ORegistry {
   // -1 when the value is absent.
   int32_t GetValueSize(const OString& path) const;
 
+ protected:
+  void SetResolutionContext(const OString& context) { resolution_context_ = context; }
+
  private:
   struct OpenValue {
     RegistryKey key;
     OString name;
   };
 
+  static std::optional<RootPath> SplitRoot(WideView path);
+  std::optional<ValuePath> SplitAndResolve(const OString& base_path, const OString& path) const;
   bool Delete(const ValuePath& path, bool recursive) const;
   std::optional<OpenValue> OpenValuePath(const OString& path, bool create) const;
   // Nothing when the value is absent or has more than `limit` bytes; in that case `damage`, when
@@ -114,6 +123,7 @@ class ORegistry {
                                  const char* damage = nullptr) const;
 
   OString base_path_;
+  OString resolution_context_;
   REGSAM view_flags_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "foundation/containers/Bytes.h"
 #include "foundation/diagnostics/OExceptionHandler.h"
 #include "foundation/resources/OResourceCache.h"
+#include "foundation/system/ORegistry.h"
 #include "foundation/system/SystemInfo.h"
 #include "gdi/entry/EntryGuard.h"
 #include "model/PrinterModelDataStorage.h"
@@ -103,6 +104,7 @@ extern "C" BOOL DrvEnableDriver(ULONG engine_version, ULONG size, DRVENABLEDATA*
 extern "C" void DrvDisableDriver() {
   DestroyResourceCache();
   PrinterModelDataStorage::DestroyInstance();
+  ORegistry::ForgetResolvedPaths();
 }
 
 extern "C" BOOL DrvQueryDriverInfo(DWORD mode, void* buffer, DWORD size, DWORD* needed) {

@@ -46,6 +46,9 @@ void PrinterRegistry::SetPrinter(const OString& printer_name) {
   server_name_ = EscapeName(info.GetServerName());
   maker_code_ = info.GetMakerCode();
   remote_ = info.IsRemote();
+  // What FillPlaceholders puts into paths; escaped, none of them holds a slash.
+  SetResolutionContext(printer_name_ + '/' + driver_name_ + '/' + port_name_ + '/' + server_name_ +
+                       '/' + EscapeName(maker_code_));
 }
 
 void PrinterRegistry::ResolvePath(OString& path) const {

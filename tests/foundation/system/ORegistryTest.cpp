@@ -57,6 +57,27 @@ TEST_F(ORegistryTest, SplitsPathsIntoResolvedKeyAndName) {
   EXPECT_FALSE(registry_.SplitValuePath("", "Name"));
 }
 
+// The process remembers what each path resolved to, by the path's text and its base path.
+TEST_F(ORegistryTest, PathsResolveByTheirTextWhateverTheirForm) {
+  const std::string_view bytes = "LOCAL:K/Caf\xE9";
+  const auto name_of = [&](const OString& path) {
+    return registry_.SplitValuePath("", path)->name;
+  };
+  EXPECT_EQ(name_of(OString(bytes, 1252)), OString(u"Caf\u00E9"));
+  EXPECT_EQ(name_of(OString(u"LOCAL:K/Caf\u00E9")), OString(u"Caf\u00E9"));
+  // The same bytes in another code page are another name.
+  EXPECT_EQ(name_of(OString(bytes, 1251)), OString(u"Caf\u0439"));
+  EXPECT_EQ(registry_.SplitValuePath("LOCAL:A", "N")->key, "2:SOFTWARE/Kestrun/Drivers/A");
+  EXPECT_EQ(registry_.SplitValuePath("LOCAL:B", "N")->key, "2:SOFTWARE/Kestrun/Drivers/B");
+
+  // Past its bound the memory starts afresh, and paths still resolve.
+  for (size_t n = 0; n <= kMaxRememberedRegistryPaths; ++n) {
+    ASSERT_EQ(registry_.SplitValuePath("", "USER:K/V" + OString::FromUnsigned(n))->key,
+              "1:SOFTWARE/Kestrun/Drivers/K");
+  }
+  EXPECT_EQ(name_of(OString(bytes, 1251)), OString(u"Caf\u0439"));
+}
+
 TEST_F(ORegistryTest, EscapesAreDecodedOnce) {
   EXPECT_EQ(ORegistry::EscapeName("5%/a:b"), "5%25%2Fa%3Ab");
   EXPECT_EQ(ORegistry::UnescapeName("%2541%3a%4"), "%41:%4");
