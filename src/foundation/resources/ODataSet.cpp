@@ -59,28 +59,28 @@ void ODataSet::Select(OString path, int source_length) {
 const OPropertySet& ODataSet::GetCurrentSet() {
   if (!current_) {
     const auto* parsed = sets_.Find(path_);
-    if (!parsed) parsed = &sets_.SetAt(path_, std::make_unique<OPropertySet>(ParseSet()));
+    if (!parsed) parsed = &sets_.SetAt(path_, ParseSet());
     current_ = parsed->get();
   }
   return *current_;
 }
 
-OPropertySet ODataSet::ParseSet() const {
-  OPropertySet set;
-  const auto* lines = archive_ ? archive_->GetResourceLines(GetSourceName() + ".d") : nullptr;
-  if (!lines) return set;
-
+std::shared_ptr<const OPropertySet> ODataSet::ParseSet() const {
+  if (!archive_) return std::make_shared<const OPropertySet>();
   const OString header = '[' + GetSectionName() + ']';
-  bool inside = false;
-  for (const OString& line : *lines) {
-    const std::string_view text = line.Narrow();
-    if (text.starts_with('[')) {
-      inside = text == "[.default]" || line == header;
-    } else if (inside && !text.starts_with('!')) {
-      ApplyLine(line, set);
+  return archive_->GetParsedLines(GetSourceName() + ".d", header, [&](const OStringArray& lines) {
+    OPropertySet set;
+    bool inside = false;
+    for (const OString& line : lines) {
+      const std::string_view text = line.Narrow();
+      if (text.starts_with('[')) {
+        inside = text == "[.default]" || line == header;
+      } else if (inside && !text.starts_with('!')) {
+        ApplyLine(line, set);
+      }
     }
-  }
-  return set;
+    return set;
+  });
 }
 
 OString ODataSet::GetValue(const OString& key, const OString& fallback) {

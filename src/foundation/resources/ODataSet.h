@@ -18,7 +18,8 @@ class OResourceFile;
 //   Shared = by every section of the file
 //
 // A later line wins over an earlier one, also when it stands under [.default]. Whatever is absent
-// gives the fallback. A section is parsed when it is first read; one thread uses one object.
+// gives the fallback. A section is parsed when the process first reads it; one thread uses one
+// object.
 class ODataSet {
  public:
   // Not owned.
@@ -48,13 +49,14 @@ class ODataSet {
   OString GetSourceName() const { return path_.Left(source_length_); }
   OString GetSectionName() const { return path_.Mid(source_length_ + 1); }
   void Select(OString path, int source_length);
-  OPropertySet ParseSet() const;
+  std::shared_ptr<const OPropertySet> ParseSet() const;
 
   OResourceFile* archive_ = nullptr;
   // The selection as "Source:Section", which is also its key among the parsed sets.
   OString path_ = ":";
   int source_length_ = 0;
-  OStringMap<std::unique_ptr<OPropertySet>> sets_;
+  // Shared with every other reader of the same archive.
+  OStringMap<std::shared_ptr<const OPropertySet>> sets_;
   const OPropertySet* current_ = nullptr;  // Null until the selected section is read.
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "foundation/containers/Bytes.h"
+#include "foundation/resources/OPropertySet.h"
 #include "foundation/text/OStringArray.h"
 
 namespace kestrun {
@@ -25,6 +27,7 @@ class OResource {
   uint32_t header_offset_;
   std::optional<Bytes> data_;
   std::optional<OStringArray> lines_;
+  OStringMap<std::shared_ptr<const OPropertySet>> parsed_;  // By the reading's name.
   bool over_budget_ = false;  // Left out for good: the process holds as much as it may.
 };
 

@@ -67,6 +67,22 @@ const OStringArray* OResourceFile::GetResourceLines(const OString& name) {
   return &*entry->lines_;
 }
 
+std::shared_ptr<const OPropertySet> OResourceFile::GetParsedLines(const OString& name,
+                                                                  const OString& reading,
+                                                                  const LineParser& parse) {
+  const OAutoLock lock(lock_);
+  OResource* entry = FindLoaded(name);
+  if (!entry) return std::make_shared<const OPropertySet>();
+  if (const auto* parsed = entry->parsed_.Find(reading)) return *parsed;
+  if (!entry->lines_) entry->lines_ = DecodeLines(entry->GetData());
+  auto parsed = std::make_shared<const OPropertySet>(parse(*entry->lines_));
+  // Readings are named by settings too; past the bound they are parsed at every request.
+  if (static_cast<size_t>(entry->parsed_.GetCount()) < kMaxParsedReadingsPerEntry) {
+    entry->parsed_.SetAt(reading, parsed);
+  }
+  return parsed;
+}
+
 OResource* OResourceFile::FindLoaded(const OString& name) {
   Parse();
   for (OResource& entry : entries_) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <memory>
 
+#include "foundation/resources/OPropertySet.h"
 #include "foundation/resources/OResource.h"
 #include "foundation/system/OCriticalSection.h"
 
@@ -22,6 +25,11 @@ class OResourceFile {
   std::optional<ByteView> GetResourceData(const OString& name);
   // The entry's lines: UTF-8 behind that encoding's signature, otherwise ANSI text.
   const OStringArray* GetResourceLines(const OString& name);
+  // What `parse` makes of the entry's lines for the reading that `reading` names. Each reading is
+  // parsed once and shared by all threads; an absent or damaged entry gives an empty set.
+  using LineParser = std::function<OPropertySet(const OStringArray& lines)>;
+  std::shared_ptr<const OPropertySet> GetParsedLines(const OString& name, const OString& reading,
+                                                     const LineParser& parse);
 
  private:
   OResource* FindLoaded(const OString& name);

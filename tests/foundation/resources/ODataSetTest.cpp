@@ -122,6 +122,27 @@ TEST_F(DataSets, SelectsBySourceAndSectionAndParsesEachOnce) {
   EXPECT_EQ(ODataSet().GetInt("K", 5), 5);
 }
 
+TEST_F(DataSets, ReadersOfOneArchiveShareEachSectionUpToTheBound) {
+  constexpr size_t kSections = kMaxParsedReadingsPerEntry + 1;
+  std::string text;
+  for (size_t n = 0; n < kSections; ++n) {
+    text += "[" + std::to_string(n) + "]\nK=" + std::to_string(n) + "\n";
+  }
+  ODataSet first = Open(text);
+  ODataSet second;
+  second.SetResourceFile(&*archive_);
+  for (size_t n = 0; n < kSections; ++n) {
+    const OString path = "File:" + OString::FromUnsigned(static_cast<uint32_t>(n));
+    first.SetSectionPath(path);
+    second.SetSectionPath(path);
+    ASSERT_EQ(first.GetInt("K", -1), static_cast<int>(n));
+    ASSERT_EQ(second.GetInt("K", -1), static_cast<int>(n));
+    // Past the bound each reader parses the section for itself.
+    EXPECT_EQ(&first.GetCurrentSet() == &second.GetCurrentSet(), n < kMaxParsedReadingsPerEntry)
+        << n;
+  }
+}
+
 TEST_F(DataSets, ThreadsShareOneArchive) {
   constexpr int kSections = 100;
   std::string text = "\xEF\xBB\xBF";
