@@ -1,5 +1,7 @@
 #include "gdi/pdev/DriverLayer_Win32.h"
 
+#include <array>
+#include <memory_resource>
 #include <unordered_map>
 #include <utility>
 
@@ -57,7 +59,10 @@ void DriverLayer_Win32::TransferJobTo(DriverLayer_Win32& successor) {
 // Fonts of one stamp differ only in their character sets, and are one face to GDI.
 void DriverLayer_Win32::BuildDeviceFontTable() {
   GetFontManager().Build(GetDevice());
-  std::unordered_map<uint32_t, FontMetrics_32*> faces_by_stamp;
+  // A few hundred fonts at most, and every PDEV groups them: the map's nodes live on the stack.
+  std::array<std::byte, 8 * 1024> nodes;
+  std::pmr::monotonic_buffer_resource arena(nodes.data(), nodes.size());
+  std::pmr::unordered_map<uint32_t, FontMetrics_32*> faces_by_stamp(&arena);
   for (FontMetrics& font : GetFontManager()) {
     FontMetrics_32*& face = faces_by_stamp[font.ComputeStamp()];
     if (face) {

@@ -1,5 +1,8 @@
 #include "standin/gdi/engine/Bitmap.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <new>
 
@@ -43,8 +46,13 @@ SURFOBJ ViewPixels(void* memory, SIZEL size, ULONG format, LONG stride, FLONG fl
 Bitmap::Bitmap(SIZEL size, ULONG format, FLONG flags, LONG stride) : SURFOBJ{} {
   const size_t step = stride > 0 ? stride : (RowBytes(size.cx, BitsPerPixel(format)) + 3) / 4 * 4;
   if (step > kLargestBitmap || step * size.cy > kLargestBitmap) throw std::bad_alloc();
-  memory_.assign(step * size.cy, (flags & BMF_NOZEROINIT) != 0 ? kGarbage : 0);
-  SURFOBJ::operator=(ViewPixels(memory_.data(), size, format, static_cast<LONG>(step), flags));
+  // Fresh pages come cleared, as Windows' do: a page of labels is a large bitmap, and clearing it
+  // again would touch every page of it at once.
+  const size_t bytes = step * size.cy;
+  memory_.reset(static_cast<uint8_t*>(std::calloc(std::max<size_t>(bytes, 1), 1)));
+  if (!memory_) throw std::bad_alloc();
+  if ((flags & BMF_NOZEROINIT) != 0) std::memset(memory_.get(), kGarbage, bytes);
+  SURFOBJ::operator=(ViewPixels(memory_.get(), size, format, static_cast<LONG>(step), flags));
 }
 
 }  // namespace standin

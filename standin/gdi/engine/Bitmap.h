@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/DdiTypes.h"
@@ -57,7 +59,10 @@ class Bitmap : public SURFOBJ {
   Bitmap& operator=(Bitmap&&) = default;
 
  private:
-  std::vector<uint8_t> memory_;
+  struct Free {
+    void operator()(uint8_t* memory) const { std::free(memory); }
+  };
+  std::unique_ptr<uint8_t[], Free> memory_;
 };
 
 }  // namespace standin

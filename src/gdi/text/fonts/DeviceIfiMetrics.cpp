@@ -1,6 +1,7 @@
 #include "gdi/text/fonts/DeviceIfiMetrics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -109,14 +110,26 @@ WideView GetStyleName(USHORT selection) {
   return italic ? TEXT("Italic") : TEXT("");
 }
 
+// Joins the parts into the field, cut to its size. Every PDEV describes all its fonts, so the
+// names are joined on the stack.
+void CopyJoined(std::span<WCHAR> field, std::initializer_list<WideView> parts) {
+  std::array<WCHAR, 2 * DeviceIfiMetrics::kNameSize> joined;
+  size_t length = 0;
+  for (const WideView part : parts) {
+    const size_t taken = std::min(part.size(), joined.size() - length);
+    std::copy_n(part.begin(), taken, joined.begin() + length);
+    length += taken;
+  }
+  WideStringCopy(field, WideView(joined.data(), length));
+}
+
 void WriteNames(DeviceIfiMetrics& block, WideView family) {
   const WideView style = GetStyleName(block.metrics.fsSelection);
-  WideString face(family);
-  if (!style.empty()) face.append(TEXT(" ")).append(style);
+  const WideView space = style.empty() ? WideView() : TEXT(" ");
   WideStringCopy(block.family_name, family);
   WideStringCopy(block.style_name, style);
-  WideStringCopy(block.face_name, face);
-  WideStringCopy(block.unique_name, face.insert(0, TEXT("QV:")));
+  CopyJoined(block.face_name, {family, space, style});
+  CopyJoined(block.unique_name, {TEXT("QV:"), family, space, style});
 
   IFIMETRICS& ifi = block.metrics;
   ifi.dpwszFamilyName = offsetof(DeviceIfiMetrics, family_name);
