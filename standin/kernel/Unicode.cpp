@@ -85,10 +85,16 @@ char16_t ToLower(char16_t unit) {
   return ToUpper(lower) == unit ? lower : unit;
 }
 
+// Registry paths are looked up one name at a time through maps of these, so the loop is kept plain.
 bool NoCaseLess::operator()(std::u16string_view left, std::u16string_view right) const {
-  return std::lexicographical_compare(
-      left.begin(), left.end(), right.begin(), right.end(),
-      [](char16_t a, char16_t b) { return a != b && ToUpper(a) < ToUpper(b); });
+  const size_t common = std::min(left.size(), right.size());
+  for (size_t i = 0; i < common; ++i) {
+    if (left[i] == right[i]) continue;
+    const char16_t upper_left = ToUpper(left[i]);
+    const char16_t upper_right = ToUpper(right[i]);
+    if (upper_left != upper_right) return upper_left < upper_right;
+  }
+  return left.size() < right.size();
 }
 
 bool EqualNoCase(std::u16string_view left, std::u16string_view right) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <unordered_map>
+#include <utility>
 
 #include "foundation/FoundationBounds.h"
 #include "foundation/system/OCriticalSection.h"
@@ -104,8 +105,9 @@ HKEY RootKeyOf(WideView root) {
 // What a resolution answered for each path, for the whole process. A PDEV reads some hundreds of
 // values, nearly all of them by the same paths as the PDEV before it, and working a path out again
 // costs more than the read itself. A hit allocates nothing: a text is looked up by the bytes of the
-// form it has, and narrow bytes count with their code page. Paths made from outside names (stored
-// fonts, stocks) could grow it without end, so it starts afresh once it holds its bound.
+// form it has, and narrow bytes count with their code page. The paths of stored items (fonts,
+// stocks) are mostly read once, so a path is kept only once it comes a second time; and as those
+// could grow it without end, it starts afresh once it holds its bound.
 template <typename Answer, size_t kTexts>
 class PathMemo {
  public:
@@ -118,12 +120,14 @@ class PathMemo {
       parts.bytes[i] = wide ? BytesOf(text.Wide()) : text.Narrow();
       parts.forms[i] = wide ? kWideForm : text.GetCodePage();
     }
+    const size_t hash = Hash()(parts);
     {
       const OAutoLock lock(section_);
       if (const auto found = answers_.find(parts); found != answers_.end()) return found->second;
     }
     Answer answer = resolve();
     const OAutoLock lock(section_);
+    if (std::exchange(recent_[hash % recent_.size()], hash) != hash) return answer;
     if (answers_.size() >= kMaxRememberedRegistryPaths) answers_.clear();
     answers_.emplace(Key(parts), answer);
     return answer;
@@ -133,11 +137,14 @@ class PathMemo {
   void Clear() {
     const OAutoLock lock(section_);
     decltype(answers_)().swap(answers_);
+    recent_ = {};
   }
 
  private:
   // No code page has this number.
   static constexpr uint32_t kWideForm = UINT32_MAX;
+  // Paths resolved once, by their hashes; one that collides with another is only kept later.
+  static constexpr size_t kRecentPaths = 4096;
 
   static std::string_view BytesOf(WideView text) {
     return {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(WCHAR)};
@@ -147,16 +154,25 @@ class PathMemo {
     std::array<std::string_view, kTexts> bytes;
     std::array<uint32_t, kTexts> forms;
   };
+  // The parts' bytes in one piece.
   struct Key {
     explicit Key(const Parts& parts) : forms(parts.forms) {
-      std::ranges::copy(parts.bytes, bytes.begin());
+      for (size_t i = 0; i < kTexts; ++i) {
+        joined += parts.bytes[i];
+        lengths[i] = parts.bytes[i].size();
+      }
     }
     Parts View() const {
       Parts parts{{}, forms};
-      std::ranges::copy(bytes, parts.bytes.begin());
+      std::string_view rest = joined;
+      for (size_t i = 0; i < kTexts; ++i) {
+        parts.bytes[i] = rest.substr(0, lengths[i]);
+        rest.remove_prefix(lengths[i]);
+      }
       return parts;
     }
-    std::array<std::string, kTexts> bytes;
+    std::string joined;
+    std::array<size_t, kTexts> lengths;
     std::array<uint32_t, kTexts> forms;
   };
   struct Hash {
@@ -184,6 +200,7 @@ class PathMemo {
 
   OCriticalSection section_;
   std::unordered_map<Key, Answer, Hash, Equal> answers_;
+  std::array<size_t, kRecentPaths> recent_{};
 };
 
 PathMemo<std::optional<ORegistry::ValuePath>, 3>& ValuePaths() {

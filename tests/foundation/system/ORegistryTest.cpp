@@ -70,10 +70,13 @@ TEST_F(ORegistryTest, PathsResolveByTheirTextWhateverTheirForm) {
   EXPECT_EQ(registry_.SplitValuePath("LOCAL:A", "N")->key, "2:SOFTWARE/Kestrun/Drivers/A");
   EXPECT_EQ(registry_.SplitValuePath("LOCAL:B", "N")->key, "2:SOFTWARE/Kestrun/Drivers/B");
 
-  // Past its bound the memory starts afresh, and paths still resolve.
-  for (size_t n = 0; n <= kMaxRememberedRegistryPaths; ++n) {
-    ASSERT_EQ(registry_.SplitValuePath("", "USER:K/V" + OString::FromUnsigned(n))->key,
-              "1:SOFTWARE/Kestrun/Drivers/K");
+  // A path is remembered when it comes again; past the bound the memory starts afresh, and paths
+  // still resolve.
+  for (uint32_t n = 0; n <= kMaxRememberedRegistryPaths; ++n) {
+    for (int again = 0; again < 2; ++again) {
+      ASSERT_EQ(registry_.SplitValuePath("", "USER:K/V" + OString::FromUnsigned(n))->key,
+                "1:SOFTWARE/Kestrun/Drivers/K");
+    }
   }
   EXPECT_EQ(name_of(OString(bytes, 1251)), OString(u"Caf\u0439"));
 }
