@@ -91,6 +91,7 @@ std::vector<ZipArchive::Entry> ZipArchive::ReadDirectory() {
   const auto end = ParseSigned<EndRecord>(ReadAt(size_ - sizeof(EndRecord), sizeof(EndRecord)));
   if (!end || end->directory_offset > size_) return {};
   if (size_ - end->directory_offset > kMaxArchiveDirectoryBytes) {
+    static_assert(kMaxArchiveDirectoryBytes == 16 * 1024 * 1024, "the message names the bound");
     ReportDamagedData("A model archive's central directory is larger than 16 MiB.");
     return {};
   }

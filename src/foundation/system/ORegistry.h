@@ -95,6 +95,9 @@ class ORegistry {
   // A binary value of any size up to kMaxWholeBinaryValueBytes; nothing when it is absent or
   // larger, which is logged as damaged.
   std::optional<Bytes> GetWholeBinary(const OString& path) const;
+  // The same within `most_bytes`, logging `damage` for a larger value.
+  std::optional<Bytes> GetWholeBinary(const OString& path, size_t most_bytes,
+                                      const OString& damage) const;
   int32_t SetBinary(const OString& path, ByteView data) const;
 
   // For the rare value whose meaning depends on its type. Nothing when it is absent or larger than

@@ -1,4 +1,5 @@
 // The typed values of ORegistry.
+#include <algorithm>
 #include <cstring>
 
 #include "foundation/FoundationBounds.h"
@@ -79,6 +80,7 @@ int32_t ORegistry::WriteValue(const OString& path, ByteView data, DWORD type) co
 }
 
 OString ORegistry::GetString(const OString& path, const OString& fallback) const {
+  static_assert(kMaxStringBytes == 131070, "the message names the bound");
   const std::optional<Bytes> bytes =
       ReadBytes(path, kMaxStringBytes, nullptr, "A registry string is longer than 131,070 bytes.");
   return bytes && !bytes->empty() ? OString(UnitsOf(*bytes)) : fallback;
@@ -152,8 +154,15 @@ std::optional<ORegistry::TypedValue> ORegistry::QueryTypedValue(const OString& p
 }
 
 std::optional<Bytes> ORegistry::GetWholeBinary(const OString& path) const {
-  return ReadBytes(path, kMaxWholeBinaryValueBytes, nullptr,
-                   "A binary registry value read whole is over 1 MiB.");
+  static_assert(kMaxWholeBinaryValueBytes == 1024 * 1024, "the message names the bound");
+  return GetWholeBinary(path, kMaxWholeBinaryValueBytes,
+                        "A binary registry value read whole is over 1 MiB.");
+}
+
+std::optional<Bytes> ORegistry::GetWholeBinary(const OString& path, size_t most_bytes,
+                                               const OString& damage) const {
+  return ReadBytes(path, std::min(most_bytes, kMaxWholeBinaryValueBytes), nullptr,
+                   damage.GetNarrowText());
 }
 
 std::optional<uint32_t> ORegistry::QueryValueSize(const OString& path) const {

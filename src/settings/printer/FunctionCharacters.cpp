@@ -142,6 +142,7 @@ Bytes ReadIncludedFile(OString name) {
   const std::optional<uint64_t> size = file.GetLargeSize();
   if (!size) return {};
   if (*size > kMaxIncludedFileBytes) {
+    static_assert(kMaxIncludedFileBytes == 16 * 1024 * 1024, "the message names the bound");
     ReportDamagedData("An included file is larger than 16 MiB.");
     return {};
   }
