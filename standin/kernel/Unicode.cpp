@@ -87,11 +87,13 @@ char16_t ToLower(char16_t unit) {
 
 // Registry paths are looked up one name at a time through maps of these, so the loop is kept plain.
 bool NoCaseLess::operator()(std::u16string_view left, std::u16string_view right) const {
+  const char16_t* const left_units = left.data();
+  const char16_t* const right_units = right.data();
   const size_t common = std::min(left.size(), right.size());
   for (size_t i = 0; i < common; ++i) {
-    if (left[i] == right[i]) continue;
-    const char16_t upper_left = ToUpper(left[i]);
-    const char16_t upper_right = ToUpper(right[i]);
+    if (left_units[i] == right_units[i]) continue;
+    const char16_t upper_left = ToUpper(left_units[i]);
+    const char16_t upper_right = ToUpper(right_units[i]);
     if (upper_left != upper_right) return upper_left < upper_right;
   }
   return left.size() < right.size();
