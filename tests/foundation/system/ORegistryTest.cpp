@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <thread>
+#include <vector>
 
 #include "foundation/FoundationBounds.h"
 #include "foundation/diagnostics/DamagedData.h"
@@ -79,6 +81,25 @@ TEST_F(ORegistryTest, PathsResolveByTheirTextWhateverTheirForm) {
     }
   }
   EXPECT_EQ(name_of(OString(bytes, 1251)), OString(u"Caf\u0439"));
+}
+
+TEST_F(ORegistryTest, ThreadsShareTheResolvedPaths) {
+  constexpr uint32_t kPaths = 200;
+  std::vector<std::jthread> threads;
+  for (int count = 0; count < 8; ++count) {
+    threads.emplace_back([] {
+      ORegistry registry;
+      for (int round = 0; round < 3; ++round) {
+        for (uint32_t n = 0; n < kPaths; ++n) {
+          const OString folder = OString::FromUnsigned(n);
+          const auto split = registry.SplitValuePath("GLOBAL:" + folder, "V");
+          ASSERT_TRUE(split);
+          EXPECT_EQ(split->key, "2:SOFTWARE/Kestrun/Drivers/Global Settings/" + folder);
+          EXPECT_EQ(split->name, "V");
+        }
+      }
+    });
+  }
 }
 
 TEST_F(ORegistryTest, EscapesAreDecodedOnce) {
