@@ -46,9 +46,14 @@ void PrinterRegistry::SetPrinter(const OString& printer_name) {
   server_name_ = EscapeName(info.GetServerName());
   maker_code_ = info.GetMakerCode();
   remote_ = info.IsRemote();
-  // What FillPlaceholders puts into paths; escaped, none of them holds a slash.
-  SetResolutionContext(printer_name_ + '/' + driver_name_ + '/' + port_name_ + '/' + server_name_ +
-                       '/' + EscapeName(maker_code_));
+  NameResolutionContext();
+}
+
+// The queue's aliases and what FillPlaceholders puts into paths; escaped, none of the names holds
+// a slash. Even a queue without names resolves otherwise than a plain ORegistry.
+void PrinterRegistry::NameResolutionContext() {
+  SetResolutionContext(OString("queue/") + printer_name_ + '/' + driver_name_ + '/' + port_name_ +
+                       '/' + server_name_ + '/' + EscapeName(maker_code_));
 }
 
 void PrinterRegistry::ResolvePath(OString& path) const {

@@ -10,7 +10,7 @@ namespace kestrun {
 // in a copy of the current user's. Copies are cheap.
 class PrinterRegistry : public ORegistry {
  public:
-  PrinterRegistry() = default;
+  PrinterRegistry() { NameResolutionContext(); }
   explicit PrinterRegistry(const OString& printer_name) { SetPrinter(printer_name); }
 
   void SetPrinter(const OString& printer_name);
@@ -34,6 +34,8 @@ class PrinterRegistry : public ORegistry {
   static constexpr uint32_t kMutexTimeoutMs = 30000;
 
   void FillPlaceholders(OString& path) const;
+  // Tells the process's memory of resolutions what this object resolves by.
+  void NameResolutionContext();
   OString Redirect(const OString& key_path) const;
 
   OString full_printer_name_;

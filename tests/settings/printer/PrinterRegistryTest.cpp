@@ -39,6 +39,16 @@ TEST_F(QueueRegistry, ResolvesAliasesAndPlaceholders) {
   }
 }
 
+// The process remembers resolutions, each for the kind of registry that made it.
+TEST_F(QueueRegistry, AQueueWithoutNamesResolvesItsOwnAliases) {
+  const ORegistry plain;
+  const PrinterRegistry queue;
+  for (int again = 0; again < 2; ++again) {
+    EXPECT_EQ(plain.SplitValuePath("", "STOCK:X")->key, "STOCK:");
+    EXPECT_EQ(queue.SplitValuePath("", "STOCK:X")->key, "2:SOFTWARE/Kestrun/Drivers/Paper Sizes");
+  }
+}
+
 TEST_F(QueueRegistry, QueuesWithNamesOutsideTheCodePageKeepTheirOwnValues) {
   for (const std::u16string name : {u"\u5009\u5EAB", u"\u51FA\u8377"}) {
     standin::AddQueue({.name = name});
