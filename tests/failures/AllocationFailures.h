@@ -28,7 +28,5 @@ class AllocationScope {
 size_t DriverBlocksAlive();
 // Follows only the blocks allocated from now on.
 void ForgetDriverBlocks();
-void StartTracing();
-void DumpTraces();
 
 }  // namespace kestrun
