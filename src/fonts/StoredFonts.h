@@ -13,10 +13,11 @@ namespace kestrun {
 // is logged.
 inline Bytes ReadWholeValue(const ORegistry& registry, const OString& name,
                             size_t most_bytes = kMaxStoredFontValueBytes) {
-  const OString damage = "A stored font's value \"" + name + "\" is longer than " +
-                         OString::FromUnsigned(static_cast<uint32_t>(most_bytes)) +
-                         " bytes; it is left out.";
-  return registry.GetWholeBinary(name, most_bytes, damage).value_or(Bytes());
+  const auto describe_excess = [&] {
+    return "A stored font's value \"" + name + "\" is longer than " +
+           OString::FromUnsigned(static_cast<uint32_t>(most_bytes)) + " bytes; it is left out.";
+  };
+  return registry.GetWholeBinary(name, most_bytes, describe_excess).value_or(Bytes());
 }
 
 // Calls `read(registry, key_name)` for each sub-key of `path`, with that key as the registry's base

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "foundation/containers/Bytes.h"
@@ -95,9 +96,9 @@ class ORegistry {
   // A binary value of any size up to kMaxWholeBinaryValueBytes; nothing when it is absent or
   // larger, which is logged as damaged.
   std::optional<Bytes> GetWholeBinary(const OString& path) const;
-  // The same within `most_bytes`, logging `damage` for a larger value.
+  // The same within `most_bytes`, logging what `describe_excess` answers for a larger value.
   std::optional<Bytes> GetWholeBinary(const OString& path, size_t most_bytes,
-                                      const OString& damage) const;
+                                      const std::function<OString()>& describe_excess) const;
   int32_t SetBinary(const OString& path, ByteView data) const;
 
   // For the rare value whose meaning depends on its type. Nothing when it is absent or larger than
@@ -124,6 +125,9 @@ class ORegistry {
   // given, is logged as damaged data.
   std::optional<Bytes> ReadBytes(const OString& path, size_t limit, DWORD* type = nullptr,
                                  const char* damage = nullptr) const;
+  // The same without logging; `too_large` tells a value over the limit from an absent one.
+  std::optional<Bytes> ReadUpTo(const OString& path, size_t limit, DWORD* type,
+                                bool& too_large) const;
 
   OString base_path_;
   OString resolution_context_;

@@ -43,6 +43,14 @@ std::optional<ORegistry::OpenValue> ORegistry::OpenValuePath(const OString& path
 
 std::optional<Bytes> ORegistry::ReadBytes(const OString& path, size_t limit, DWORD* type,
                                           const char* damage) const {
+  bool too_large = false;
+  std::optional<Bytes> bytes = ReadUpTo(path, limit, type, too_large);
+  if (too_large && damage != nullptr) ReportDamagedData(damage);
+  return bytes;
+}
+
+std::optional<Bytes> ORegistry::ReadUpTo(const OString& path, size_t limit, DWORD* type,
+                                         bool& too_large) const {
   const std::optional<OpenValue> value = OpenValuePath(path, /*create=*/false);
   if (!value) return std::nullopt;
   DWORD size = kScratchBytes;
@@ -53,9 +61,7 @@ std::optional<Bytes> ORegistry::ReadBytes(const OString& path, size_t limit, DWO
   uint8_t scratch[kScratchBytes];
   const LSTATUS status = query(scratch);
   if (size > limit) {
-    if (damage != nullptr && (status == ERROR_SUCCESS || status == ERROR_MORE_DATA)) {
-      ReportDamagedData(damage);
-    }
+    too_large = status == ERROR_SUCCESS || status == ERROR_MORE_DATA;
     return std::nullopt;
   }
   if (status == ERROR_SUCCESS) return Bytes(scratch, scratch + size);
@@ -155,14 +161,17 @@ std::optional<ORegistry::TypedValue> ORegistry::QueryTypedValue(const OString& p
 
 std::optional<Bytes> ORegistry::GetWholeBinary(const OString& path) const {
   static_assert(kMaxWholeBinaryValueBytes == 1024 * 1024, "the message names the bound");
-  return GetWholeBinary(path, kMaxWholeBinaryValueBytes,
-                        "A binary registry value read whole is over 1 MiB.");
+  return ReadBytes(path, kMaxWholeBinaryValueBytes, nullptr,
+                   "A binary registry value read whole is over 1 MiB.");
 }
 
-std::optional<Bytes> ORegistry::GetWholeBinary(const OString& path, size_t most_bytes,
-                                               const OString& damage) const {
-  return ReadBytes(path, std::min(most_bytes, kMaxWholeBinaryValueBytes), nullptr,
-                   damage.GetNarrowText());
+std::optional<Bytes> ORegistry::GetWholeBinary(
+    const OString& path, size_t most_bytes, const std::function<OString()>& describe_excess) const {
+  bool too_large = false;
+  std::optional<Bytes> bytes =
+      ReadUpTo(path, std::min(most_bytes, kMaxWholeBinaryValueBytes), nullptr, too_large);
+  if (too_large) ReportDamagedData(describe_excess());
+  return bytes;
 }
 
 std::optional<uint32_t> ORegistry::QueryValueSize(const OString& path) const {
