@@ -171,10 +171,8 @@ void CacheEngineBase::WriteDelete(prtstream& stream, const CacheRecord& record) 
 
 void CacheEngineBase::DeleteRecord(prtstream& stream, const std::shared_ptr<CacheRecord>& record,
                                    bool clean_now) {
-  WriteDelete(stream, *record);
-  AddLocationToClean(record->location);
+  DeleteRecords(stream, {record});
   if (clean_now) CleanLocations(stream);
-  Forget({record});
 }
 
 void CacheEngineBase::DeleteRecords(prtstream& stream, const Table& records) {
