@@ -108,6 +108,7 @@ bool OResourceFile::EnsureLoaded(OResource& entry) {
   std::optional<Bytes> data = ZipArchive(entry.archive_).ReadContents(entry.header_offset_);
   if (!data) return false;
   if (!TakeInflatedBytes(data->size())) {
+    static_assert(kMaxInflatedArchiveBytes == 64 * 1024 * 1024, "the message names the bound");
     ReportDamagedData("The model archives hold more than 64 MiB inflated; an entry is left out.");
     entry.over_budget_ = true;
     return false;

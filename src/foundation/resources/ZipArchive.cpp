@@ -133,10 +133,12 @@ std::optional<Bytes> ZipArchive::ReadAt(uint64_t offset, uint64_t count) {
 
 std::optional<Bytes> InflateRaw(ByteView compressed, uint32_t size) {
   if (size > compressed.size() * kMaxDeflateRatio) {
+    static_assert(kMaxDeflateRatio == 1032, "the message names the bound");
     ReportDamagedData("A model archive entry claims more than 1032 times its compressed size.");
     return std::nullopt;
   }
   if (size > kMaxArchiveEntryBytes) {
+    static_assert(kMaxArchiveEntryBytes == 4 * 1024 * 1024, "the message names the bound");
     ReportDamagedData("A model archive entry claims more than 4 MiB.");
     return std::nullopt;
   }

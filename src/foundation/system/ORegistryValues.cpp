@@ -101,6 +101,7 @@ bool ORegistry::SetString(const OString& path, const OString& text) const {
 }
 
 std::optional<OStringArray> ORegistry::GetStringList(const OString& path) const {
+  static_assert(kMaxStringListBytes == 8192, "the message names the bound");
   const std::optional<Bytes> bytes =
       ReadBytes(path, kMaxStringListBytes, nullptr, "A registry string list is longer than 8 KiB.");
   if (!bytes || bytes->empty()) return std::nullopt;
@@ -152,6 +153,7 @@ int32_t ORegistry::SetBinary(const OString& path, ByteView data) const {
 }
 
 std::optional<ORegistry::TypedValue> ORegistry::QueryTypedValue(const OString& path) const {
+  static_assert(kMaxTypedValueBytes == 4 * 1024 * 1024, "the message names the bound");
   DWORD type = REG_NONE;
   std::optional<Bytes> bytes =
       ReadBytes(path, kMaxTypedValueBytes, &type, "A registry value read whole is over 4 MiB.");

@@ -160,6 +160,7 @@ std::string ExpandFunctionCharacters(std::string_view text, char function_charac
   text = TextOf(text);
   for (int depth = 0; text.starts_with({inclusion, sizeof inclusion}); ++depth) {
     if (depth == kMaxInclusions) {
+      static_assert(kMaxInclusions == 16, "the message names the bound");
       ReportDamagedData("Included files include one another more than 16 deep.");
       return {};
     }

@@ -227,6 +227,7 @@ std::string RFIDTagDataEncoder::EncodeByMode(RFIDDataMode mode, std::string_view
 std::string RFIDTagDataEncoder::DecimalToHex(std::string_view digits) {
   digits = WithoutLeadingZeros(digits);
   if (digits.size() > kMaxRfidDecimalDigits) {
+    static_assert(kMaxRfidDecimalDigits == 78'911, "the message names the bound");
     ReportDamagedData(
         "A decimal RFID value has more than 78,911 digits, more than a tag record holds.");
     return {};
