@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
 
 namespace kestrun::PrintTicket {
 namespace {
@@ -138,11 +137,6 @@ XmlExcess FindXmlExcess(std::string_view xml, const XmlLimits& limits) {
     }
   }
   return XmlExcess::None;
-}
-
-bool NestsDeeperThan(std::string_view xml, size_t limit) {
-  constexpr size_t kAny = SIZE_MAX;
-  return FindXmlExcess(xml, {limit, kAny, kAny, kAny}) == XmlExcess::Nesting;
 }
 
 }  // namespace kestrun::PrintTicket

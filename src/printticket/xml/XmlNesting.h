@@ -19,8 +19,4 @@ enum class XmlExcess { None, Nesting, Markup, AttributesOfAnElement, Attributes 
 // not where XML would, and counts at least what TinyXML would make.
 XmlExcess FindXmlExcess(std::string_view xml, const XmlLimits& limits);
 
-// Whether TinyXML, which recurses once for each level, could find more than `limit` nested
-// elements in the text.
-bool NestsDeeperThan(std::string_view xml, size_t limit);
-
 }  // namespace kestrun::PrintTicket

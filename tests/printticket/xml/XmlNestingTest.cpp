@@ -4,11 +4,15 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 
 namespace kestrun::PrintTicket {
 namespace {
+
+// A limit that no text reaches.
+constexpr size_t kAny = SIZE_MAX;
 
 // The depth of the elements that TinyXML made, each made by one more level of recursion.
 int DepthOfElements(const TiXmlNode& node) {
@@ -66,13 +70,12 @@ TEST(XmlNesting, NeverCountsFewerLevelsThanTinyXmlParses) {
     parsed.Parse(xml.c_str(), nullptr, TIXML_ENCODING_LEGACY);
     if (static_cast<size_t>(DepthOfElements(parsed)) <= kLimit) continue;
     ++deep;
-    ASSERT_TRUE(NestsDeeperThan(xml, kLimit)) << xml;
+    ASSERT_EQ(FindXmlExcess(xml, {kLimit, kAny, kAny, kAny}), XmlExcess::Nesting) << xml;
   }
   EXPECT_GT(deep, 500) << "too few texts nest deeply enough to tell";
 }
 
 TEST(XmlNesting, NeverCountsFewerNodesOrAttributesThanTinyXmlMakes) {
-  constexpr size_t kAny = SIZE_MAX;
   std::mt19937 random(2);
   int with_attributes = 0;
   for (int round = 0; round < 20000; ++round) {
@@ -95,7 +98,6 @@ TEST(XmlNesting, NeverCountsFewerNodesOrAttributesThanTinyXmlMakes) {
 }
 
 TEST(XmlNesting, CountsWhatTheTextHolds) {
-  constexpr size_t kAny = SIZE_MAX;
   const struct {
     const char* xml;
     size_t markup;
