@@ -59,10 +59,12 @@ class Bitmap : public SURFOBJ {
   Bitmap& operator=(Bitmap&&) = default;
 
  private:
-  struct Free {
-    void operator()(uint8_t* memory) const { std::free(memory); }
+  // Gives the pixels back to the pages that the next bitmap of their size takes.
+  struct GiveBack {
+    size_t bytes;
+    void operator()(uint8_t* memory) const;
   };
-  std::unique_ptr<uint8_t[], Free> memory_;
+  std::unique_ptr<uint8_t[], GiveBack> memory_;
 };
 
 }  // namespace standin
