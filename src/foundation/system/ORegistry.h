@@ -121,13 +121,19 @@ class ORegistry {
   std::optional<ValuePath> SplitAndResolve(const OString& base_path, const OString& path) const;
   bool Delete(const ValuePath& path, bool recursive) const;
   std::optional<OpenValue> OpenValuePath(const OString& path, bool create) const;
-  // Nothing when the value is absent or has more than `limit` bytes; in that case `damage`, when
-  // given, is logged as damaged data.
-  std::optional<Bytes> ReadBytes(const OString& path, size_t limit, DWORD* type = nullptr,
-                                 const char* damage = nullptr) const;
+  // Where a read puts a value's bytes: on the stack when they fit, as nearly every value does.
+  struct ReadBuffer {
+    static constexpr size_t kScratchBytes = 8192;
+    uint8_t scratch[kScratchBytes];
+    Bytes spill;
+  };
+  // The value's bytes, which last as long as `buffer`. Nothing when the value is absent or has
+  // more than `limit` bytes; in that case `damage`, when given, is logged as damaged data.
+  std::optional<ByteView> ReadBytes(const OString& path, size_t limit, ReadBuffer& buffer,
+                                    DWORD* type = nullptr, const char* damage = nullptr) const;
   // The same without logging; `too_large` tells a value over the limit from an absent one.
-  std::optional<Bytes> ReadUpTo(const OString& path, size_t limit, DWORD* type,
-                                bool& too_large) const;
+  std::optional<ByteView> ReadUpTo(const OString& path, size_t limit, DWORD* type,
+                                   bool& too_large, ReadBuffer& buffer) const;
 
   OString base_path_;
   OString resolution_context_;

@@ -10,7 +10,6 @@ namespace kestrun {
 namespace {
 
 constexpr int32_t kFailed = -1;
-constexpr size_t kScratchBytes = 8192;
 
 template <PlainData T>
 std::optional<T> ReadExactly(const ORegistry& registry, const OString& path) {
@@ -27,6 +26,22 @@ WideString UnitsOf(ByteView bytes) {
   return units;
 }
 
+// A string value's characters, up to its first NUL. Most are short, and are copied on the stack.
+OString TextOfUnits(ByteView bytes) {
+  constexpr size_t kUnitsOnStack = 512;
+  if (bytes.size() > kUnitsOnStack * sizeof(WCHAR)) return OString(UnitsOf(bytes));
+  WCHAR units[kUnitsOnStack] = {};
+  std::memcpy(units, bytes.data(), bytes.size());
+  return OString(WideView(units, (bytes.size() + 1) / sizeof(WCHAR)));
+}
+
+// The bytes of a read as bytes of their own; those that did not fit the scratch are taken over.
+Bytes OwnBytes(ByteView bytes, Bytes& spill) {
+  if (bytes.data() != spill.data()) return Bytes(bytes.begin(), bytes.end());
+  spill.resize(bytes.size());
+  return std::move(spill);
+}
+
 ByteView BytesOfUnits(WideView units) {
   return {reinterpret_cast<const uint8_t*>(units.data()), units.size() * sizeof(WCHAR)};
 }
@@ -41,39 +56,38 @@ std::optional<ORegistry::OpenValue> ORegistry::OpenValuePath(const OString& path
   return OpenValue{std::move(key), split->name};
 }
 
-std::optional<Bytes> ORegistry::ReadBytes(const OString& path, size_t limit, DWORD* type,
-                                          const char* damage) const {
+std::optional<ByteView> ORegistry::ReadBytes(const OString& path, size_t limit, ReadBuffer& buffer,
+                                             DWORD* type, const char* damage) const {
   bool too_large = false;
-  std::optional<Bytes> bytes = ReadUpTo(path, limit, type, too_large);
+  const std::optional<ByteView> bytes = ReadUpTo(path, limit, type, too_large, buffer);
   if (too_large && damage != nullptr) ReportDamagedData(damage);
   return bytes;
 }
 
-std::optional<Bytes> ORegistry::ReadUpTo(const OString& path, size_t limit, DWORD* type,
-                                         bool& too_large) const {
+std::optional<ByteView> ORegistry::ReadUpTo(const OString& path, size_t limit, DWORD* type,
+                                            bool& too_large, ReadBuffer& buffer) const {
   const std::optional<OpenValue> value = OpenValuePath(path, /*create=*/false);
   if (!value) return std::nullopt;
-  DWORD size = kScratchBytes;
-  const auto query = [&](uint8_t* buffer) {
-    return RegQueryValueExW(value->key.get(), value->name.GetWideText(), nullptr, type, buffer,
+  DWORD size = ReadBuffer::kScratchBytes;
+  const auto query = [&](uint8_t* into) {
+    return RegQueryValueExW(value->key.get(), value->name.GetWideText(), nullptr, type, into,
                             &size);
   };
-  uint8_t scratch[kScratchBytes];
-  const LSTATUS status = query(scratch);
+  const LSTATUS status = query(buffer.scratch);
   if (size > limit) {
     too_large = status == ERROR_SUCCESS || status == ERROR_MORE_DATA;
     return std::nullopt;
   }
-  if (status == ERROR_SUCCESS) return Bytes(scratch, scratch + size);
+  if (status == ERROR_SUCCESS) return ByteView(buffer.scratch, size);
   if (status != ERROR_MORE_DATA) return std::nullopt;
-  Bytes bytes(size);
-  if (query(bytes.data()) != ERROR_SUCCESS) return std::nullopt;
-  bytes.resize(size);
-  return bytes;
+  buffer.spill.resize(size);
+  if (query(buffer.spill.data()) != ERROR_SUCCESS) return std::nullopt;
+  return ByteView(buffer.spill.data(), size);
 }
 
 int32_t ORegistry::ReadValue(const OString& path, ByteSpan buffer) const {
-  const std::optional<Bytes> bytes = ReadBytes(path, buffer.size());
+  ReadBuffer read;
+  const std::optional<ByteView> bytes = ReadBytes(path, buffer.size(), read);
   return bytes && StoreBytes(buffer, 0, *bytes) ? static_cast<int32_t>(bytes->size()) : kFailed;
 }
 
@@ -87,9 +101,10 @@ int32_t ORegistry::WriteValue(const OString& path, ByteView data, DWORD type) co
 
 OString ORegistry::GetString(const OString& path, const OString& fallback) const {
   static_assert(kMaxStringBytes == 131070, "the message names the bound");
-  const std::optional<Bytes> bytes =
-      ReadBytes(path, kMaxStringBytes, nullptr, "A registry string is longer than 131,070 bytes.");
-  return bytes && !bytes->empty() ? OString(UnitsOf(*bytes)) : fallback;
+  ReadBuffer buffer;
+  const std::optional<ByteView> bytes = ReadBytes(path, kMaxStringBytes, buffer, nullptr,
+                                                  "A registry string is longer than 131,070 bytes.");
+  return bytes && !bytes->empty() ? TextOfUnits(*bytes) : fallback;
 }
 
 ByteView ORegistry::StringBytes(const OString& text) {
@@ -102,8 +117,9 @@ bool ORegistry::SetString(const OString& path, const OString& text) const {
 
 std::optional<OStringArray> ORegistry::GetStringList(const OString& path) const {
   static_assert(kMaxStringListBytes == 8192, "the message names the bound");
-  const std::optional<Bytes> bytes =
-      ReadBytes(path, kMaxStringListBytes, nullptr, "A registry string list is longer than 8 KiB.");
+  ReadBuffer buffer;
+  const std::optional<ByteView> bytes = ReadBytes(path, kMaxStringListBytes, buffer, nullptr,
+                                                  "A registry string list is longer than 8 KiB.");
   if (!bytes || bytes->empty()) return std::nullopt;
   OStringArray texts;
   texts.FromMultiString(UnitsOf(*bytes));
@@ -155,25 +171,31 @@ int32_t ORegistry::SetBinary(const OString& path, ByteView data) const {
 std::optional<ORegistry::TypedValue> ORegistry::QueryTypedValue(const OString& path) const {
   static_assert(kMaxTypedValueBytes == 4 * 1024 * 1024, "the message names the bound");
   DWORD type = REG_NONE;
-  std::optional<Bytes> bytes =
-      ReadBytes(path, kMaxTypedValueBytes, &type, "A registry value read whole is over 4 MiB.");
+  ReadBuffer buffer;
+  const std::optional<ByteView> bytes = ReadBytes(path, kMaxTypedValueBytes, buffer, &type,
+                                                  "A registry value read whole is over 4 MiB.");
   if (!bytes) return std::nullopt;
-  return TypedValue{type, std::move(*bytes)};
+  return TypedValue{type, OwnBytes(*bytes, buffer.spill)};
 }
 
 std::optional<Bytes> ORegistry::GetWholeBinary(const OString& path) const {
   static_assert(kMaxWholeBinaryValueBytes == 1024 * 1024, "the message names the bound");
-  return ReadBytes(path, kMaxWholeBinaryValueBytes, nullptr,
-                   "A binary registry value read whole is over 1 MiB.");
+  ReadBuffer buffer;
+  const std::optional<ByteView> bytes = ReadBytes(path, kMaxWholeBinaryValueBytes, buffer, nullptr,
+                                                  "A binary registry value read whole is over 1 MiB.");
+  if (!bytes) return std::nullopt;
+  return OwnBytes(*bytes, buffer.spill);
 }
 
 std::optional<Bytes> ORegistry::GetWholeBinary(
     const OString& path, size_t most_bytes, const std::function<OString()>& describe_excess) const {
   bool too_large = false;
-  std::optional<Bytes> bytes =
-      ReadUpTo(path, std::min(most_bytes, kMaxWholeBinaryValueBytes), nullptr, too_large);
+  ReadBuffer buffer;
+  const std::optional<ByteView> bytes =
+      ReadUpTo(path, std::min(most_bytes, kMaxWholeBinaryValueBytes), nullptr, too_large, buffer);
   if (too_large) ReportDamagedData(describe_excess());
-  return bytes;
+  if (!bytes) return std::nullopt;
+  return OwnBytes(*bytes, buffer.spill);
 }
 
 std::optional<uint32_t> ORegistry::QueryValueSize(const OString& path) const {
