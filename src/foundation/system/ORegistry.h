@@ -132,8 +132,8 @@ class ORegistry {
   std::optional<ByteView> ReadBytes(const OString& path, size_t limit, ReadBuffer& buffer,
                                     DWORD* type = nullptr, const char* damage = nullptr) const;
   // The same without logging; `too_large` tells a value over the limit from an absent one.
-  std::optional<ByteView> ReadUpTo(const OString& path, size_t limit, DWORD* type,
-                                   bool& too_large, ReadBuffer& buffer) const;
+  std::optional<ByteView> ReadUpTo(const OString& path, size_t limit, DWORD* type, bool& too_large,
+                                   ReadBuffer& buffer) const;
 
   OString base_path_;
   OString resolution_context_;

@@ -102,8 +102,8 @@ int32_t ORegistry::WriteValue(const OString& path, ByteView data, DWORD type) co
 OString ORegistry::GetString(const OString& path, const OString& fallback) const {
   static_assert(kMaxStringBytes == 131070, "the message names the bound");
   ReadBuffer buffer;
-  const std::optional<ByteView> bytes = ReadBytes(path, kMaxStringBytes, buffer, nullptr,
-                                                  "A registry string is longer than 131,070 bytes.");
+  const std::optional<ByteView> bytes = ReadBytes(
+      path, kMaxStringBytes, buffer, nullptr, "A registry string is longer than 131,070 bytes.");
   return bytes && !bytes->empty() ? TextOfUnits(*bytes) : fallback;
 }
 
@@ -181,8 +181,9 @@ std::optional<ORegistry::TypedValue> ORegistry::QueryTypedValue(const OString& p
 std::optional<Bytes> ORegistry::GetWholeBinary(const OString& path) const {
   static_assert(kMaxWholeBinaryValueBytes == 1024 * 1024, "the message names the bound");
   ReadBuffer buffer;
-  const std::optional<ByteView> bytes = ReadBytes(path, kMaxWholeBinaryValueBytes, buffer, nullptr,
-                                                  "A binary registry value read whole is over 1 MiB.");
+  const std::optional<ByteView> bytes =
+      ReadBytes(path, kMaxWholeBinaryValueBytes, buffer, nullptr,
+                "A binary registry value read whole is over 1 MiB.");
   if (!bytes) return std::nullopt;
   return OwnBytes(*bytes, buffer.spill);
 }
