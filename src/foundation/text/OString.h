@@ -238,6 +238,26 @@ class OString {
   OStringData* data_ = nullptr;
 };
 
+// A literal's text, which is ASCII and so the same in every code page.
+template <size_t N>
+struct AsciiLiteral {
+  consteval AsciiLiteral(const char (&text)[N]) {
+    for (size_t i = 0; i < N; ++i) {
+      if (static_cast<unsigned char>(text[i]) > 0x7F) throw "a shared literal is ASCII";
+      chars[i] = text[i];
+    }
+  }
+  char chars[N];
+};
+
+// The literal as one string for the whole process, which copies share: a name that every PDEV
+// reads, such as "Settings:Line Break"_text, costs no allocation.
+template <AsciiLiteral kText>
+const OString& operator""_text() {
+  static const OString text(std::string_view(kText.chars, sizeof kText.chars - 1));
+  return text;
+}
+
 // A strict order of strings, by their UTF-16 units.
 struct OStringLess {
   bool operator()(const OString& left, const OString& right) const {

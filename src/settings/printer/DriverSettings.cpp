@@ -14,7 +14,7 @@ class DriverSettingsCore {
   void SetPrinter(const PrinterRegistry& registry) {
     const OAutoLock lock(lock_);
     values_.RemoveAll();
-    registry_.emplace(registry).SetBasePath("Settings:");
+    registry_.emplace(registry).SetBasePath("Settings:"_text);
   }
 
   // The key's value, which `read` takes from the registry the first time. Nothing, and nothing is
@@ -79,59 +79,59 @@ bool DriverSettings::GetBool(const OString& key, bool default_value) const {
 }
 
 char DriverSettings::GetFunctionCharacter() const {
-  return *GetString("Function Character", "^").GetNarrowText();
+  return *GetString("Function Character"_text, "^").GetNarrowText();
 }
 
 bool DriverSettings::GetDisableCopiesLimit() const {
-  return GetBool("Disable Copies Limit", false);
+  return GetBool("Disable Copies Limit"_text, false);
 }
 
 bool DriverSettings::GetDataFontsOfficeCompatibility() const {
-  return GetBool("Data Fonts/Office Compatibility", true);
+  return GetBool("Data Fonts/Office Compatibility"_text, true);
 }
 
 bool DriverSettings::GetDisableUserDefinedPaperSize() const {
-  return GetBool("Disable User Defined PaperSize", false);
+  return GetBool("Disable User Defined PaperSize"_text, false);
 }
 
 bool DriverSettings::GetDisableSharedPaperSize() const {
-  return GetBool("Disable Shared PaperSize", false);
+  return GetBool("Disable Shared PaperSize"_text, false);
 }
 
 bool DriverSettings::GetSpecificationsOverride() const {
-  return GetBool("Specifications/Override", false);
+  return GetBool("Specifications/Override"_text, false);
 }
 
 int32_t DriverSettings::GetSpecificationsXResolution() const {
-  return GetDword("Specifications/X Resolution");
+  return GetDword("Specifications/X Resolution"_text);
 }
 
 int32_t DriverSettings::GetSpecificationsYResolution() const {
-  return GetDword("Specifications/Y Resolution");
+  return GetDword("Specifications/Y Resolution"_text);
 }
 
 int32_t DriverSettings::GetSpecificationsPrintableWidth() const {
-  return GetDword("Specifications/Printable Width");
+  return GetDword("Specifications/Printable Width"_text);
 }
 
 int32_t DriverSettings::GetSpecificationsTracking() const {
-  return GetDword("Specifications/Tracking");
+  return GetDword("Specifications/Tracking"_text);
 }
 
 int32_t DriverSettings::GetSpecificationsMinimumPageWidth() const {
-  return GetDword("Specifications/Minimum Page Width");
+  return GetDword("Specifications/Minimum Page Width"_text);
 }
 
 int32_t DriverSettings::GetSpecificationsMaximumPageWidth() const {
-  return GetDword("Specifications/Maximum Page Width");
+  return GetDword("Specifications/Maximum Page Width"_text);
 }
 
 int32_t DriverSettings::GetSpecificationsMinimumPageLength() const {
-  return GetDword("Specifications/Minimum Page Length");
+  return GetDword("Specifications/Minimum Page Length"_text);
 }
 
 int32_t DriverSettings::GetSpecificationsMaximumPageLength() const {
-  return GetDword("Specifications/Maximum Page Length");
+  return GetDword("Specifications/Maximum Page Length"_text);
 }
 
 }  // namespace kestrun

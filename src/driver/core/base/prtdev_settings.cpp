@@ -117,12 +117,13 @@ size_t prtdev::GetEscapedTextLength(std::string_view text) const {
 void prtdev::ReadPassthroughSettings() {
   const PrinterRegistry& registry = printer_settings_;
   job_.passthrough = {
-      .escape_text = registry.GetBool("Settings:Passthrough/Passthrough Escape Text", false) != 0,
-      .text_only = registry.GetBool("Settings:Passthrough/Enable TextOnly Mode", false) != 0,
-      .add_crlf = registry.GetBool("Settings:Passthrough/Add CR//LF", false) != 0,
-      .starting_sequence = registry.GetString("Settings:Passthrough/Starting Escape Sequence",
+      .escape_text =
+          registry.GetBool("Settings:Passthrough/Passthrough Escape Text"_text, false) != 0,
+      .text_only = registry.GetBool("Settings:Passthrough/Enable TextOnly Mode"_text, false) != 0,
+      .add_crlf = registry.GetBool("Settings:Passthrough/Add CR//LF"_text, false) != 0,
+      .starting_sequence = registry.GetString("Settings:Passthrough/Starting Escape Sequence"_text,
                                               model_.GetTemplateOpenDelimiter()),
-      .ending_sequence = registry.GetString("Settings:Passthrough/Ending Escape Sequence",
+      .ending_sequence = registry.GetString("Settings:Passthrough/Ending Escape Sequence"_text,
                                             model_.GetTemplateCloseDelimiter()),
   };
   spooler_->SetSuppressOutput(job_.passthrough.text_only);

@@ -21,7 +21,7 @@ struct RfidConfiguration::BankRule {
 };
 
 RfidConfiguration::RfidConfiguration(const PrinterRegistry& registry)
-    : verify_(registry.GetBool("Settings:RFID/Verify Written Data", false) != 0) {
+    : verify_(registry.GetBool("Settings:RFID/Verify Written Data"_text, false) != 0) {
   if (!UsesCurrentSettings(registry)) return;
   epc_.configured = static_cast<int32_t>(registry.GetDword(kEpcSetting, BankSize::kDefault));
   user_data_.configured =
@@ -29,7 +29,7 @@ RfidConfiguration::RfidConfiguration(const PrinterRegistry& registry)
 }
 
 bool RfidConfiguration::UsesCurrentSettings(const PrinterRegistry& registry) {
-  return registry.GetBool("Settings:RFID/Use Current Settings", true) != 0;
+  return registry.GetBool("Settings:RFID/Use Current Settings"_text, true) != 0;
 }
 
 void RfidConfiguration::BankSize::Require(size_t bytes) {
