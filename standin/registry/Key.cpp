@@ -85,10 +85,22 @@ void Key::Delete() {
 
 uint64_t Key::Layout() { return layout; }
 
+// Writing what is there already changes nothing, and leaves nothing to undo.
 void Key::SetValue(std::u16string_view name, DWORD type, std::span<const uint8_t> data) {
   RegistryValue* const stored = values.Find(name);
-  // Writing what is there already changes nothing, and leaves nothing to undo.
   if (stored && stored->type == type && std::ranges::equal(stored->data, data)) return;
+  RegistryValue& value = Replace(name, stored);
+  value.type = type;
+  value.data.assign(data.begin(), data.end());
+}
+
+void Key::SetValue(std::u16string_view name, RegistryValue value) {
+  RegistryValue* const stored = values.Find(name);
+  if (stored && *stored == value) return;
+  Replace(name, stored) = std::move(value);
+}
+
+RegistryValue& Key::Replace(std::u16string_view name, RegistryValue* stored) {
   if (HasCheckpoint()) {
     std::optional<RegistryValue> old;
     if (stored) old = std::move(*stored);
@@ -102,13 +114,7 @@ void Key::SetValue(std::u16string_view name, DWORD type, std::span<const uint8_t
           }
         });
   }
-  RegistryValue& value = stored ? *stored : values.Put(name);
-  value.type = type;
-  value.data.assign(data.begin(), data.end());
-}
-
-void Key::SetValue(std::u16string_view name, const RegistryValue& value) {
-  SetValue(name, value.type, value.data);
+  return stored ? *stored : values.Put(name);
 }
 
 bool Key::EraseValue(std::u16string_view name) {

@@ -26,7 +26,7 @@ struct Key : std::enable_shared_from_this<Key> {
 
   // The changes to a key that a checkpoint undoes go through these.
   void SetValue(std::u16string_view name, DWORD type, std::span<const uint8_t> data);
-  void SetValue(std::u16string_view name, const RegistryValue& value);
+  void SetValue(std::u16string_view name, RegistryValue value);
   bool EraseValue(std::u16string_view name);
   void SetRights(Rights granted);
 
@@ -35,6 +35,10 @@ struct Key : std::enable_shared_from_this<Key> {
   Rights rights = Rights::ReadAndWrite;
   NameIndex<std::shared_ptr<Key>> sub_keys;
   NameIndex<RegistryValue> values;
+
+ private:
+  // The place of the value `name`, whose old content, if any, the checkpoint now holds.
+  RegistryValue& Replace(std::u16string_view name, RegistryValue* stored);
 };
 
 // Takes the first key name, and the backslashes after it, off the front of `path`, and hashes the

@@ -157,6 +157,7 @@ TEST_F(StandInRegistry, EachHandleKeepsItsKeyWhileOthersAreOpenedAndClosed) {
     return key;
   };
   std::vector<std::pair<HKEY, int>> open;
+  open.reserve(kKeys);
   std::vector<HKEY> closed;
   for (int number = 0; number < kKeys / 2; ++number) open.emplace_back(opened(number), number);
   for (size_t i = 0; i < open.size(); i += 2) {
