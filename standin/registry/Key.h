@@ -1,11 +1,9 @@
 #pragma once
 
-#include <array>
-#include <map>
 #include <memory>
-#include <unordered_map>
+#include <span>
 
-#include "standin/kernel/Unicode.h"
+#include "standin/registry/NameIndex.h"
 #include "standin/registry/RegistryControls.h"
 
 namespace standin {
@@ -23,8 +21,11 @@ struct Key : std::enable_shared_from_this<Key> {
   Rights GetRights() const;
   // Deletes this key and all below it.
   void Delete();
+  // Changes whenever a key is made or deleted, or rights change.
+  static uint64_t Layout();
 
   // The changes to a key that a checkpoint undoes go through these.
+  void SetValue(std::u16string_view name, DWORD type, std::span<const uint8_t> data);
   void SetValue(std::u16string_view name, RegistryValue value);
   bool EraseValue(std::u16string_view name);
   void SetRights(Rights granted);
@@ -32,24 +33,17 @@ struct Key : std::enable_shared_from_this<Key> {
   Key* parent = nullptr;
   bool deleted = false;
   Rights rights = Rights::ReadAndWrite;
-  std::map<std::u16string, std::shared_ptr<Key>, NoCaseLess> sub_keys;
-  std::map<std::u16string, RegistryValue, NoCaseLess> values;
+  NameIndex<std::shared_ptr<Key>> sub_keys;
+  NameIndex<RegistryValue> values;
+
+ private:
+  // The place of the value `name`, whose old content, if any, the checkpoint now holds.
+  RegistryValue& Replace(std::u16string_view name, RegistryValue* stored);
 };
 
-// The whole registry, to be reached through Shared<Hives>.
-struct Hives {
-  struct OpenKey {
-    std::shared_ptr<Key> key;
-    REGSAM access = 0;
-  };
-
-  // In the order of the predefined handles.
-  std::array<std::shared_ptr<Key>, 4> roots = {std::make_shared<Key>(), std::make_shared<Key>(),
-                                               std::make_shared<Key>(), std::make_shared<Key>()};
-  std::unordered_map<HKEY, OpenKey> handles;
-  ULONG_PTR last_handle = 0x100;
-};
-
+// Takes the first key name, and the backslashes after it, off the front of `path`, and hashes the
+// name as NameIndex does. Every open walks a path name by name, so this is one pass over it.
+std::u16string_view TakeFirstName(std::u16string_view& path, uint64_t& hash);
 // The first key name of `path`, and `path` without it.
 std::pair<std::u16string_view, std::u16string_view> SplitFirstName(std::u16string_view path);
 

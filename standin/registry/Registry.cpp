@@ -4,7 +4,7 @@
 #include "standin/kernel/Failures.h"
 #include "standin/kernel/Resources.h"
 #include "standin/kernel/Shared.h"
-#include "standin/registry/Key.h"
+#include "standin/registry/Hives.h"
 
 using namespace standin;
 
@@ -20,24 +20,23 @@ template <typename Action>
 LSTATUS WithKey(const char* function, HKEY handle, REGSAM needed, Action action) {
   if (ShouldFail(function)) return kInjectedError;
   const Shared<Hives> hives;
-  const ULONG_PTR root =
-      reinterpret_cast<ULONG_PTR>(handle) - reinterpret_cast<ULONG_PTR>(HKEY_CLASSES_ROOT);
-  if (root < hives->roots.size()) return action(*hives, *hives->roots[root]);
-  const auto entry = hives->handles.find(handle);
-  if (entry == hives->handles.end()) return ERROR_INVALID_HANDLE;
-  if ((entry->second.access & needed) != needed) return ERROR_ACCESS_DENIED;
-  if (entry->second.key->deleted) return ERROR_KEY_DELETED;
-  return action(*hives, *entry->second.key);
+  if (Key* const root = hives->Root(handle)) return action(*hives, *root);
+  const KeyHandles::OpenKey* const open = hives->handles.Find(handle);
+  if (open == nullptr) return ERROR_INVALID_HANDLE;
+  if ((open->access & needed) != needed) return ERROR_ACCESS_DENIED;
+  if (open->key->deleted) return ERROR_KEY_DELETED;
+  return action(*hives, *open->key);
 }
 
-// 32-bit programs have a copy of their own of the machine's SOFTWARE key.
-std::u16string PathInView(HKEY parent, std::u16string_view path, REGSAM access) {
+// 32-bit programs have a copy of their own of the machine's SOFTWARE key. `redirected` holds the
+// path of that copy when it is the one meant.
+std::u16string_view PathInView(HKEY parent, std::u16string_view path, REGSAM access,
+                               std::u16string& redirected) {
+  if (parent != HKEY_LOCAL_MACHINE || (access & KEY_WOW64_32KEY) == 0) return path;
   const auto [first, rest] = SplitFirstName(path);
-  if (parent == HKEY_LOCAL_MACHINE && (access & KEY_WOW64_32KEY) != 0 &&
-      EqualNoCase(first, u"SOFTWARE")) {
-    return std::u16string(u"SOFTWARE\\WOW6432Node\\").append(rest);
-  }
-  return std::u16string(path);
+  if (!EqualNoCase(first, u"SOFTWARE")) return path;
+  redirected = std::u16string(u"SOFTWARE\\WOW6432Node\\").append(rest);
+  return redirected;
 }
 
 bool AreValidNames(std::u16string_view path) {
@@ -46,13 +45,13 @@ bool AreValidNames(std::u16string_view path) {
   return !name.empty() && name.size() <= kLongestKeyName && AreValidNames(rest);
 }
 
-LSTATUS Open(Hives& hives, Key* key, REGSAM access, HKEY* handle) {
+// `rights` are the key's own, from GetRights().
+LSTATUS Open(Hives& hives, Key* key, Rights rights, REGSAM access, HKEY* handle) {
   if (key == nullptr) return ERROR_FILE_NOT_FOUND;
   const Rights needed = (access & KEY_SET_VALUE) != 0 ? Rights::ReadAndWrite : Rights::Read;
-  if (key->GetRights() < needed) return ERROR_ACCESS_DENIED;
-  hives.last_handle += 4;
-  *handle = reinterpret_cast<HKEY>(hives.last_handle);
-  hives.handles.emplace(*handle, Hives::OpenKey{key->shared_from_this(), access});
+  if (rights < needed) return ERROR_ACCESS_DENIED;
+  *handle = hives.handles.Open(key->shared_from_this(), access);
+  if (*handle == nullptr) return ERROR_NO_SYSTEM_RESOURCES;
   NoteOpened(kKind);
   return ERROR_SUCCESS;
 }
@@ -61,8 +60,8 @@ void Store(DWORD* target, size_t value) {
   if (target != nullptr) *target = static_cast<DWORD>(value);
 }
 
-template <typename Map, typename Measure>
-size_t Largest(const Map& entries, Measure measure) {
+template <typename Entries, typename Measure>
+size_t Largest(const Entries& entries, Measure measure) {
   size_t largest = 0;
   for (const auto& entry : entries) largest = std::max(largest, measure(entry));
   return largest;
@@ -73,8 +72,10 @@ size_t Largest(const Map& entries, Measure measure) {
 LSTATUS RegOpenKeyExW(HKEY parent, const WCHAR* path, DWORD, REGSAM access, HKEY* handle) {
   *handle = nullptr;
   return WithKey(__func__, parent, 0, [&](Hives& hives, Key& start) {
-    return Open(hives, start.Descend(PathInView(parent, Text(path), access), /*create=*/false),
-                access, handle);
+    std::u16string redirected;
+    const std::u16string_view full_path = PathInView(parent, Text(path), access, redirected);
+    const RecentPaths::Reached reached = hives.recent_paths.Descend(start, full_path);
+    return Open(hives, reached.key, reached.rights, access, handle);
   });
 }
 
@@ -82,18 +83,19 @@ LSTATUS RegCreateKeyExW(HKEY parent, const WCHAR* path, DWORD, WCHAR*, DWORD, RE
                         SECURITY_ATTRIBUTES*, HKEY* handle, DWORD* disposition) {
   *handle = nullptr;
   return WithKey(__func__, parent, 0, [&](Hives& hives, Key& start) {
-    const std::u16string full_path = PathInView(parent, Text(path), access);
-    std::u16string_view missing = full_path;
+    std::u16string redirected;
+    std::u16string_view missing = PathInView(parent, Text(path), access, redirected);
     Key& deepest = start.DescendExisting(missing);
     if (!AreValidNames(missing)) return ERROR_INVALID_PARAMETER;
     if (!missing.empty() && deepest.GetRights() < Rights::ReadAndWrite) return ERROR_ACCESS_DENIED;
     Store(disposition, missing.empty() ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY);
-    return Open(hives, deepest.Descend(missing, /*create=*/true), access, handle);
+    Key* const key = deepest.Descend(missing, /*create=*/true);
+    return Open(hives, key, key->GetRights(), access, handle);
   });
 }
 
 LSTATUS RegCloseKey(HKEY handle) {
-  if (Shared<Hives>()->handles.erase(handle) == 0) return ERROR_INVALID_HANDLE;
+  if (!Shared<Hives>()->handles.Close(handle)) return ERROR_INVALID_HANDLE;
   NoteClosed(kKind);
   return ERROR_SUCCESS;
 }
@@ -102,9 +104,9 @@ LSTATUS RegQueryValueExW(HKEY handle, const WCHAR* name, DWORD*, DWORD* type, BY
                          DWORD* size) {
   return WithKey(__func__, handle, KEY_QUERY_VALUE, [&](Hives&, Key& key) {
     if (data != nullptr && size == nullptr) return ERROR_INVALID_PARAMETER;
-    const auto entry = key.values.find(Text(name));
-    if (entry == key.values.end()) return ERROR_FILE_NOT_FOUND;
-    const RegistryValue& value = entry->second;
+    const RegistryValue* const found = key.values.Find(Text(name));
+    if (found == nullptr) return ERROR_FILE_NOT_FOUND;
+    const RegistryValue& value = *found;
     const bool too_large = data != nullptr && value.data.size() > *size;
     Store(type, value.type);
     Store(size, value.data.size());
@@ -117,7 +119,7 @@ LSTATUS RegQueryValueExW(HKEY handle, const WCHAR* name, DWORD*, DWORD* type, BY
 LSTATUS RegSetValueExW(HKEY handle, const WCHAR* name, DWORD, DWORD type, const BYTE* data,
                        DWORD size) {
   return WithKey(__func__, handle, KEY_SET_VALUE, [&](Hives&, Key& key) {
-    key.SetValue(Text(name), {type, {data, data + size}});
+    key.SetValue(Text(name), type, {data, size});
     return ERROR_SUCCESS;
   });
 }
@@ -125,7 +127,7 @@ LSTATUS RegSetValueExW(HKEY handle, const WCHAR* name, DWORD, DWORD type, const 
 LSTATUS RegEnumKeyW(HKEY handle, DWORD index, WCHAR* name, DWORD capacity) {
   return WithKey(__func__, handle, KEY_READ, [&](Hives&, Key& key) {
     if (index >= key.sub_keys.size()) return ERROR_NO_MORE_ITEMS;
-    const std::u16string& found = std::next(key.sub_keys.begin(), index)->first;
+    const std::u16string& found = key.sub_keys[index].name;
     if (found.size() >= capacity) return ERROR_MORE_DATA;
     name[found.copy(name, capacity)] = 0;
     return ERROR_SUCCESS;
@@ -137,13 +139,13 @@ LSTATUS RegQueryInfoKeyW(HKEY handle, WCHAR*, DWORD* class_length, DWORD*, DWORD
                          DWORD* longest_value_name, DWORD* largest_value, DWORD* security_size,
                          void*) {
   return WithKey(__func__, handle, KEY_QUERY_VALUE, [&](Hives&, Key& key) {
-    const auto name_length = [](const auto& entry) { return entry.first.size(); };
+    const auto name_length = [](const auto& entry) { return entry.name.size(); };
     Store(sub_keys, key.sub_keys.size());
     Store(longest_sub_key, Largest(key.sub_keys, name_length));
     Store(values, key.values.size());
     Store(longest_value_name, Largest(key.values, name_length));
     Store(largest_value,
-          Largest(key.values, [](const auto& entry) { return entry.second.data.size(); }));
+          Largest(key.values, [](const auto& entry) { return entry.item.data.size(); }));
     for (DWORD* const not_kept : {class_length, longest_class, security_size}) Store(not_kept, 0);
     return ERROR_SUCCESS;
   });

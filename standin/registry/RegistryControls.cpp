@@ -4,7 +4,7 @@
 
 #include "standin/kernel/Reset.h"
 #include "standin/kernel/Shared.h"
-#include "standin/registry/Key.h"
+#include "standin/registry/Hives.h"
 
 namespace standin {
 namespace {
@@ -61,8 +61,9 @@ void SetRegistryValue(std::u16string_view key, std::u16string_view name, Registr
 std::optional<RegistryValue> GetRegistryValue(std::u16string_view key, std::u16string_view name) {
   const Shared<Hives> hives;
   const Key* const found = Locate(*hives, key, /*create=*/false);
-  if (found == nullptr || !found->values.contains(name)) return std::nullopt;
-  return found->values.find(name)->second;
+  const RegistryValue* const value = found ? found->values.Find(name) : nullptr;
+  if (value == nullptr) return std::nullopt;
+  return *value;
 }
 
 bool RegistryKeyExists(std::u16string_view key) {

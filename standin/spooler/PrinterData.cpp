@@ -2,23 +2,30 @@
 #include <algorithm>
 
 #include "standin/kernel/Failures.h"
-#include "standin/registry/RegistryControls.h"
+#include "standin/kernel/Shared.h"
 #include "standin/spooler/Queues.h"
 
 using namespace standin;
 
 namespace {
 
-DWORD ReadData(HANDLE printer, const WCHAR* key, const WCHAR* name, DWORD* type, BYTE* data,
+constexpr std::u16string_view kDriverDataKey = u"PrinterDriverData";
+
+DWORD ReadData(HANDLE printer, std::u16string_view key, const WCHAR* name, DWORD* type, BYTE* data,
                DWORD size, DWORD* needed) {
   const auto queue = QueueOf(printer);
   if (!queue) return ERROR_INVALID_HANDLE;
-  const auto value = GetRegistryValue(QueueKey(queue->name) + u'\\' + key, name);
-  if (!value) return ERROR_FILE_NOT_FOUND;
+  // The key is taken as a path below the queue's key, where backslashes in front mean nothing.
+  key.remove_prefix(std::min(key.find_first_not_of(u'\\'), key.size()));
+  const Shared<Hives> hives;
+  Key* const queue_key = FindQueueKey(*hives, queue->name, /*create=*/false);
+  Key* const data_key = queue_key ? queue_key->Descend(key, /*create=*/false) : nullptr;
+  const RegistryValue* const value = data_key ? data_key->values.Find(name) : nullptr;
+  if (value == nullptr) return ERROR_FILE_NOT_FOUND;
   if (type) *type = value->type;
   *needed = static_cast<DWORD>(value->data.size());
   if (size < *needed) return ERROR_MORE_DATA;
-  std::copy(value->data.begin(), value->data.end(), data);
+  std::ranges::copy(value->data, data);
   return ERROR_SUCCESS;
 }
 
@@ -27,7 +34,7 @@ DWORD ReadData(HANDLE printer, const WCHAR* key, const WCHAR* name, DWORD* type,
 DWORD GetPrinterDataW(HANDLE printer, WCHAR* name, DWORD* type, BYTE* data, DWORD size,
                       DWORD* needed) {
   if (ShouldFail(__func__)) return kInjectedError;
-  return ReadData(printer, u"PrinterDriverData", name, type, data, size, needed);
+  return ReadData(printer, kDriverDataKey, name, type, data, size, needed);
 }
 
 DWORD GetPrinterDataExW(HANDLE printer, const WCHAR* key, const WCHAR* name, DWORD* type,
@@ -40,6 +47,8 @@ DWORD SetPrinterDataW(HANDLE printer, WCHAR* name, DWORD type, BYTE* data, DWORD
   if (ShouldFail(__func__)) return kInjectedError;
   const auto queue = QueueOf(printer);
   if (!queue) return ERROR_INVALID_HANDLE;
-  SetRegistryValue(PrinterDataKey(queue->name), name, {type, {data, data + size}});
+  const Shared<Hives> hives;
+  Key* const queue_key = FindQueueKey(*hives, queue->name, /*create=*/true);
+  queue_key->Descend(kDriverDataKey, /*create=*/true)->SetValue(name, type, {data, size});
   return ERROR_SUCCESS;
 }

@@ -26,6 +26,14 @@ struct Spooler {
 const ResetHook queues_reset([] { *Shared<Spooler>() = {}; });
 const ResetHook fill_hook([] { AddQueue(Queue()); }, ResetHook::Purpose::Fill);
 
+constexpr std::u16string_view kPrintersKey = u"SYSTEM\\CurrentControlSet\\Control\\Print\\Printers";
+
+std::u16string KeyNameOf(std::u16string_view queue_name) {
+  std::u16string name(queue_name);
+  std::ranges::replace(name, u'\\', u',');
+  return name;
+}
+
 }  // namespace
 
 Queue SampleQueue(std::u16string_view driver_name) {
@@ -61,14 +69,19 @@ std::shared_ptr<const Queue> QueueOf(HANDLE printer) {
   return FailWith(ERROR_INVALID_HANDLE, nullptr);
 }
 
-std::u16string QueueKey(std::u16string_view queue_name) {
-  std::u16string name(queue_name);
-  std::replace(name.begin(), name.end(), u'\\', u',');
-  return u"HKLM\\SYSTEM\\CurrentControlSet\\Control\\Print\\Printers\\" + name;
+Key* FindQueueKey(Hives& hives, std::u16string_view queue_name, bool create) {
+  Key* const printers = hives.Root(HKEY_LOCAL_MACHINE)->Descend(kPrintersKey, create);
+  if (printers == nullptr) return nullptr;
+  // A key's name holds no backslash, so a remote queue's key has commas in its place.
+  if (queue_name.find(u'\\') == std::u16string_view::npos) {
+    return printers->Descend(queue_name, create);
+  }
+  return printers->Descend(KeyNameOf(queue_name), create);
 }
 
 std::u16string PrinterDataKey(std::u16string_view queue_name) {
-  return QueueKey(queue_name) + u"\\PrinterDriverData";
+  return u"HKLM\\" + std::u16string(kPrintersKey) + u'\\' + KeyNameOf(queue_name) +
+         u"\\PrinterDriverData";
 }
 
 }  // namespace standin
