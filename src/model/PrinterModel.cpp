@@ -123,7 +123,7 @@ OMeasure PrinterModel::GetMinimumVariableLengthBottomMargin() const {
 
 OString PrinterModel::GetCachedModelText(const char* cache_name, const char* key) const {
   const PrinterModelDataStorage::Lock lock;
-  const OString storage_key = data_->MakeStorageKey(cache_name);
+  const StorageKey storage_key = data_->MakeStorageKey(cache_name);
   if (const auto cached = PrinterModelDataStorage::GetString(storage_key)) return *cached;
   OString text = GetString("Model", key);
   PrinterModelDataStorage::SetString(storage_key, text);

@@ -55,7 +55,12 @@ bool ContainsColon(const DataText& name) {
 std::optional<ModelDatabaseSection> FindSectionNotNamedByTheModel(const DataText& name) {
   if (!name.IsNarrow()) return FindNamedValue(name.ToString(), kSectionsNotNamedByTheModel);
   for (const auto& row : kSectionsNotNamedByTheModel) {
-    if (StringCompareNoCase(name.Narrow(), row.name) == 0) return row.value;
+    // Most names are those of other tables, and differ in length.
+    const std::string_view row_name = row.name;
+    if (name.Narrow().size() == row_name.size() &&
+        StringCompareNoCase(name.Narrow(), row_name) == 0) {
+      return row.value;
+    }
   }
   return std::nullopt;
 }
@@ -72,6 +77,7 @@ std::optional<std::string> GetAsciiText(const OString& text) {
 
 void PrinterModelData::SetPrinter(const PrinterInfo& printer) {
   printer_name_ = printer.GetPrinterName();
+  ascii_printer_name_ = GetAsciiText(printer_name_);
   driver_name_ = printer.GetDriverName();
   driver_path_ = "Driver:" + driver_name_;
   language_code_ = printer.GetLanguageCode();

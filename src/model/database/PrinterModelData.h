@@ -14,6 +14,7 @@
 #include "model/capabilities/TemplateCapabilities.h"
 #include "model/database/JoinedKey.h"
 #include "model/database/NamedValue.h"
+#include "model/database/StorageKey.h"
 #include "settings/printer/PrinterRegistry.h"
 
 namespace kestrun {
@@ -55,7 +56,9 @@ class PrinterModelData {
   PrinterRegistry& GetRegistry() { return registry_; }
   bool IsCacheEnabled() const { return cache_enabled_; }
   // The name under which the process-wide cache keeps something of this printer.
-  OString MakeStorageKey(const char* name) const { return printer_name_ + name; }
+  StorageKey MakeStorageKey(std::string_view name) const {
+    return {printer_name_, ascii_printer_name_, name};
+  }
 
   // The archives are chosen by the first call.
   OResourceFile& OpenFiles();
@@ -133,6 +136,7 @@ class PrinterModelData {
   OResourceFile* files_ = nullptr;  // Owned by the archive cache.
   PrinterRegistry registry_;
   OString printer_name_;
+  std::optional<std::string> ascii_printer_name_;  // When it is plain ASCII.
   OString driver_name_;
   OString driver_path_;  // "Driver:" and the name.
   OString language_code_;
