@@ -1,5 +1,7 @@
 #include "foundation/resources/ODataSet.h"
 
+#include <string>
+
 #include "foundation/resources/OResourceFile.h"
 
 namespace kestrun {
@@ -69,8 +71,19 @@ const OPropertySet& ODataSet::GetCurrentSet() {
 
 std::shared_ptr<const OPropertySet> ODataSet::ParseSet() const {
   if (!archive_) return std::make_shared<const OPropertySet>();
-  const OString header = '[' + GetSectionName() + ']';
-  return archive_->GetParsedLines(GetSourceName() + ".d", header, [&](const OStringArray& lines) {
+  OString header;
+  OString entry_name;
+  if (DataText(path_).IsNarrow()) {
+    // Each device context reads a few sections, and so makes these names again.
+    const std::string_view path = path_.Narrow();
+    const auto source = static_cast<size_t>(source_length_);
+    header = std::string("[").append(path.substr(source + 1)).append("]");
+    entry_name = std::string(path.substr(0, source)).append(".d");
+  } else {
+    header = '[' + GetSectionName() + ']';
+    entry_name = GetSourceName() + ".d";
+  }
+  return archive_->GetParsedLines(entry_name, header, [&](const OStringArray& lines) {
     OPropertySet set;
     bool inside = false;
     for (const OString& line : lines) {
