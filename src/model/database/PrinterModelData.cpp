@@ -55,10 +55,11 @@ bool ContainsColon(const DataText& name) {
 std::optional<ModelDatabaseSection> FindSectionNotNamedByTheModel(const DataText& name) {
   if (!name.IsNarrow()) return FindNamedValue(name.ToString(), kSectionsNotNamedByTheModel);
   for (const auto& row : kSectionsNotNamedByTheModel) {
-    // Most names are those of other tables, and differ in length.
+    // Most names are those of other tables, which differ in length, or are spelt as here.
+    const std::string_view text = name.Narrow();
     const std::string_view row_name = row.name;
-    if (name.Narrow().size() == row_name.size() &&
-        StringCompareNoCase(name.Narrow(), row_name) == 0) {
+    if (text.size() == row_name.size() &&
+        (text == row_name || StringCompareNoCase(text, row_name) == 0)) {
       return row.value;
     }
   }
