@@ -46,34 +46,34 @@ PrinterRegistry& PrinterModel::GetPrinterRegistry() const { return data_->GetReg
 std::string_view PrinterModel::GetLanguageCode() const { return data_->GetLanguageCode().Narrow(); }
 OString PrinterModel::GetMakerTag() const { return 'o' + data_->GetMakerCode(); }
 
-PrinterModelData& PrinterModel::Select(const OString& section) const {
+PrinterModelData& PrinterModel::Select(const DataText& section) const {
   data_->SelectSectionByName(section);
   return *data_;
 }
 
-OString PrinterModel::GetString(const OString& section, const OString& key,
-                                const OString& fallback) const {
+OString PrinterModel::GetString(const DataText& section, const DataText& key,
+                                const DataText& fallback) const {
   return Select(section).GetString(key, fallback);
 }
 
-OStringArray PrinterModel::GetList(const OString& section, const OString& key) const {
+OStringArray PrinterModel::GetList(const DataText& section, const DataText& key) const {
   return Select(section).GetList(key);
 }
 
-bool PrinterModel::GetBool(const OString& section, const OString& key, bool fallback) const {
+bool PrinterModel::GetBool(const DataText& section, const DataText& key, bool fallback) const {
   return Select(section).GetBool(key, fallback);
 }
 
-int32_t PrinterModel::GetInt(const OString& section, const OString& key, int32_t fallback) const {
+int32_t PrinterModel::GetInt(const DataText& section, const DataText& key, int32_t fallback) const {
   return Select(section).GetInt(key, fallback);
 }
 
-bool PrinterModel::ListContains(const OString& section, const OString& key,
-                                const OString& text) const {
+bool PrinterModel::ListContains(const DataText& section, const DataText& key,
+                                const DataText& text) const {
   return Select(section).ListContains(key, text);
 }
 
-OStringArray PrinterModel::GetRecord(const OString& section) const {
+OStringArray PrinterModel::GetRecord(const DataText& section) const {
   return Select(section).GetRecord();
 }
 
@@ -123,7 +123,7 @@ OMeasure PrinterModel::GetMinimumVariableLengthBottomMargin() const {
 
 OString PrinterModel::GetCachedModelText(const char* cache_name, const char* key) const {
   const PrinterModelDataStorage::Lock lock;
-  const OString storage_key = data_->MakeStorageKey(cache_name);
+  const StorageKey storage_key = data_->MakeStorageKey(cache_name);
   if (const auto cached = PrinterModelDataStorage::GetString(storage_key)) return *cached;
   OString text = GetString("Model", key);
   PrinterModelDataStorage::SetString(storage_key, text);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "foundation/containers/Bytes.h"
+#include "foundation/resources/DataText.h"
 #include "foundation/text/OStringArray.h"
 #include "model/DitherOptions.h"
 #include "model/FontGroupInfo.h"
@@ -77,14 +78,15 @@ class PrinterModel {
   // The model database. A section is the name of a table, such as "Model" or "Features", or a path
   // "Source:Section". A key followed by the maker code in parentheses replaces the plain key.
 
-  OString GetString(const OString& section, const OString& key, const OString& fallback = {}) const;
-  OStringArray GetList(const OString& section, const OString& key) const;
-  bool GetBool(const OString& section, const OString& key, bool fallback = false) const;
-  int32_t GetInt(const OString& section, const OString& key, int32_t fallback = 0) const;
+  OString GetString(const DataText& section, const DataText& key,
+                    const DataText& fallback = {}) const;
+  OStringArray GetList(const DataText& section, const DataText& key) const;
+  bool GetBool(const DataText& section, const DataText& key, bool fallback = false) const;
+  int32_t GetInt(const DataText& section, const DataText& key, int32_t fallback = 0) const;
   // Ignores case.
-  bool ListContains(const OString& section, const OString& key, const OString& text) const;
+  bool ListContains(const DataText& section, const DataText& key, const DataText& text) const;
   // All keys of the section.
-  OStringArray GetRecord(const OString& section) const;
+  OStringArray GetRecord(const DataText& section) const;
   OResourceFile& GetModelFiles() const;
   // A copy of an entry of the model archives.
   std::optional<Bytes> GetModelResource(const OString& name) const;
@@ -290,7 +292,7 @@ class PrinterModel {
     return GetCapabilities().transform.Has(capability);
   }
 
-  PrinterModelData& Select(const OString& section) const;
+  PrinterModelData& Select(const DataText& section) const;
   OString GetCachedModelText(const char* cache_name, const char* key) const;
   OStringArray BuildAvailableEncodings() const;
   OStringArray CollectEncodingClasses() const;

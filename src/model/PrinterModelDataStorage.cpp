@@ -26,11 +26,14 @@ void PrinterModelDataStorage::CreateInstance() {
 
 void PrinterModelDataStorage::DestroyInstance() { instance.reset(); }
 
-const Bytes* PrinterModelDataStorage::Find(const OString& key) {
-  return instance ? instance->blocks_.Find(key) : nullptr;
+const Bytes* PrinterModelDataStorage::Find(const DataText& key) {
+  if (!instance) return nullptr;
+  if (!key.IsNarrow()) return instance->blocks_.Find(key.ToString());
+  const int index = instance->blocks_.FindIndexOfText(key.Narrow());
+  return index == kNotFound ? nullptr : &instance->blocks_.GetAt(index);
 }
 
-bool PrinterModelDataStorage::Get(const OString& key, ByteSpan buffer) {
+bool PrinterModelDataStorage::Get(const DataText& key, ByteSpan buffer) {
   const Lock lock;
   const Bytes* block = Find(key);
   if (!block) return false;
@@ -38,29 +41,29 @@ bool PrinterModelDataStorage::Get(const OString& key, ByteSpan buffer) {
   return true;
 }
 
-std::optional<Bytes> PrinterModelDataStorage::Get(const OString& key) {
+std::optional<Bytes> PrinterModelDataStorage::Get(const DataText& key) {
   const Lock lock;
   const Bytes* block = Find(key);
   if (!block) return std::nullopt;
   return *block;
 }
 
-size_t PrinterModelDataStorage::GetSize(const OString& key) {
+size_t PrinterModelDataStorage::GetSize(const DataText& key) {
   const Lock lock;
   const Bytes* block = Find(key);
   return block ? block->size() : 0;
 }
 
-void PrinterModelDataStorage::Set(const OString& key, ByteView block) {
+void PrinterModelDataStorage::Set(const DataText& key, ByteView block) {
   const Lock lock;
-  if (instance) instance->blocks_.SetAt(key, Bytes(block.begin(), block.end()));
+  if (instance) instance->blocks_.SetAt(key.ToString(), Bytes(block.begin(), block.end()));
 }
 
-void PrinterModelDataStorage::SetZeroed(const OString& key, size_t size) {
+void PrinterModelDataStorage::SetZeroed(const DataText& key, size_t size) {
   if (size > 0) Set(key, Bytes(size));
 }
 
-std::optional<OString> PrinterModelDataStorage::GetString(const OString& key) {
+std::optional<OString> PrinterModelDataStorage::GetString(const DataText& key) {
   const Lock lock;
   const Bytes* block = key.IsEmpty() ? nullptr : Find(key);
   if (!block || block->empty()) return std::nullopt;
@@ -69,7 +72,7 @@ std::optional<OString> PrinterModelDataStorage::GetString(const OString& key) {
   return ByteReader(ByteView(*block).first(length * sizeof(WCHAR))).BoundedWideTextAt(0);
 }
 
-void PrinterModelDataStorage::SetString(const OString& key, const OString& text) {
+void PrinterModelDataStorage::SetString(const DataText& key, const OString& text) {
   if (key.IsEmpty()) return;
   const WideView wide = text.Wide();
   Set(key, {reinterpret_cast<const uint8_t*>(wide.data()), (wide.size() + 1) * sizeof(WCHAR)});

@@ -4,6 +4,7 @@
 
 #include "foundation/containers/Bytes.h"
 #include "foundation/containers/OStringMap.h"
+#include "foundation/resources/DataText.h"
 #include "foundation/system/OCriticalSection.h"
 
 namespace kestrun {
@@ -32,18 +33,18 @@ class PrinterModelDataStorage {
   static void DestroyInstance();
 
   // Fills `buffer` from the block, as far as both reach. False when the key is absent.
-  static bool Get(const OString& key, ByteSpan buffer);
+  static bool Get(const DataText& key, ByteSpan buffer);
   // A copy of the whole block.
-  static std::optional<Bytes> Get(const OString& key);
+  static std::optional<Bytes> Get(const DataText& key);
   // 0 when the key is absent.
-  static size_t GetSize(const OString& key);
-  static void Set(const OString& key, ByteView block);
+  static size_t GetSize(const DataText& key);
+  static void Set(const DataText& key, ByteView block);
   // Stores nothing for a size of 0.
-  static void SetZeroed(const OString& key, size_t size);
+  static void SetZeroed(const DataText& key, size_t size);
 
   // A text is a block of UTF-16 with its NUL. There is none under the empty key.
-  static std::optional<OString> GetString(const OString& key);
-  static void SetString(const OString& key, const OString& text);
+  static std::optional<OString> GetString(const DataText& key);
+  static void SetString(const DataText& key, const OString& text);
 
   static void ClearAll();
   // Empties the cache, for all printers, when `stamp` is not the one it was last given.
@@ -51,7 +52,7 @@ class PrinterModelDataStorage {
 
  private:
   // The caller holds the lock.
-  static const Bytes* Find(const OString& key);
+  static const Bytes* Find(const DataText& key);
 
   OCriticalSection section_;
   OStringMap<Bytes> blocks_;

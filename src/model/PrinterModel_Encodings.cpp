@@ -81,7 +81,7 @@ OStringArray PrinterModel::GetAvailableEncodings() const {
 
 OStringArray PrinterModel::BuildAvailableEncodings() const {
   const PrinterModelDataStorage::Lock lock;
-  const OString key = data_->MakeStorageKey(":AvailableEncodings");
+  const StorageKey key = data_->MakeStorageKey(":AvailableEncodings");
   OStringArray encodings;
   if (const std::optional<Bytes> cached = PrinterModelDataStorage::Get(key)) {
     encodings.FromBytes(*cached);

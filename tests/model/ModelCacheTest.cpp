@@ -128,6 +128,36 @@ TEST_F(ModelCache, AReadCopiesNoMoreThanIsStoredOrAskedFor) {
   EXPECT_EQ(buffer, (Bytes{1, 2, 3, 9, 9}));
 }
 
+// Keys are looked up as bytes where that tells the same as comparing strings.
+TEST_F(ModelCache, AKeyFindsItsBlockWhateverFormItIsGivenIn) {
+  Storage::Set(OString(TEXT("wide")), Bytes{1});
+  Storage::Set("narrow", Bytes{2});
+  Storage::Set(OString(TEXT("\u00E9")), Bytes{3});
+  EXPECT_EQ(Storage::Get("wide"), Bytes{1});
+  EXPECT_EQ(Storage::Get(OString(TEXT("narrow"))), Bytes{2});
+  EXPECT_EQ(Storage::Get(OString("narrow", kUtf8CodePage)), Bytes{2});
+  EXPECT_EQ(Storage::Get(OString(TEXT("\u00E9"))), Bytes{3});
+  EXPECT_EQ(Storage::Get("\xC3\xA9"), std::nullopt);
+}
+
+// The records of a printer are kept under its name, which need not be ASCII.
+TEST_F(ModelCache, APrinterOfAnyNameSharesItsRecords) {
+  for (const std::u16string name : {u"Plain", u"\u00C9tiquettes \u30E9"}) {
+    standin::Queue queue = standin::SampleQueue(kTestDriverName);
+    queue.name = name;
+    UseQueue(queue);
+    const PrinterRegistry registry(name);
+    const auto create = [&] { return PrinterModel::Create(PrinterInfo(OString(name))); };
+    EXPECT_EQ(CountOtherRecords(*create()), 0);
+    registry.SetString("Settings:Table/Model", "Other");
+    registry.SetString("Settings:Table/Method", "Other");
+    EXPECT_EQ(CountOtherRecords(*create()), 0);
+    EXPECT_GT(Storage::GetSize(OString(name) + ":PrinterModelData"), 0U);
+    registry.SetDword("MODEL:Synchronization", 5);
+    EXPECT_EQ(CountOtherRecords(*create()), 4);
+  }
+}
+
 TEST_F(ModelCache, TextsEndAtTheLastWholeUnit) {
   Storage::SetString("text", TEXT("\u30E9b"));
   EXPECT_EQ(Storage::Get("text"), (Bytes{0xE9, 0x30, 'b', 0, 0, 0}));

@@ -33,6 +33,16 @@ TEST_F(ModelDatabase, AMakersKeyReplacesThePlainOneUnlessItIsEmpty) {
   EXPECT_EQ(model.GetString("Method", "Absent", "fallback"), "fallback");
 }
 
+// Keys are mostly short literals, but callers may make them of any length and from wide text.
+TEST_F(ModelDatabase, AMakersKeyReplacesThePlainOneWhateverTheKeysLengthAndForm) {
+  const std::string long_key(150, 'K');
+  const PrinterModel& model =
+      UseModel("[Method]\nNumber=1\nNumber(DT)=2\n" + long_key + "=1\n" + long_key + "(DT)=2");
+  EXPECT_EQ(model.GetInt("Method", long_key), 2);
+  EXPECT_EQ(model.GetInt("Method", OString(TEXT("Number"))), 2);
+  EXPECT_EQ(model.GetInt(OString(TEXT("Method")), OString(long_key, kUtf8CodePage)), 2);
+}
+
 TEST_F(ModelDatabase, SectionsAreFoundByTableOrByPath) {
   const PrinterModel& model = UseModel(R"([Manufacturer]
       Key=maker

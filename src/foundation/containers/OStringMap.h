@@ -21,6 +21,11 @@ class OStringMap : private OHashMap<T> {
     const std::string_view text = key.Narrow();
     return Crc32Compute(AsBytes({text.data(), text.size() + 1}));
   }
+  // The same for text that need not be followed by its NUL.
+  static uint32_t HashText(std::string_view text) {
+    constexpr uint8_t kNul = 0;
+    return Crc32Compute(BytesOf(kNul), Crc32Compute(AsBytes(text)));
+  }
 
   // The keys, at the indices of their values.
   const OStringArray& GetKeys() const { return keys_; }
@@ -28,6 +33,16 @@ class OStringMap : private OHashMap<T> {
   // The key's index, or kNotFound.
   int FindIndex(const OString& key) const {
     const auto run = this->CollectHashRun(HashKey(key));
+    for (int index = run.first; index < run.last; ++index) {
+      if (keys_[index] == key) return index;
+    }
+    return kNotFound;
+  }
+
+  // The index of the key that a string of this ANSI text would be, without making the string.
+  int FindIndexOfText(std::string_view key) const {
+    key = TextOf(key);
+    const auto run = this->CollectHashRun(HashText(key));
     for (int index = run.first; index < run.last; ++index) {
       if (keys_[index] == key) return index;
     }

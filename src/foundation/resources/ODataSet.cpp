@@ -1,5 +1,7 @@
 #include "foundation/resources/ODataSet.h"
 
+#include <string>
+
 #include "foundation/resources/OResourceFile.h"
 
 namespace kestrun {
@@ -51,6 +53,8 @@ void ODataSet::SetSectionPath(const OString& path) {
 }
 
 void ODataSet::Select(OString path, int source_length) {
+  // Tables are selected again before every read, mostly the one that is selected already.
+  if (source_length == source_length_ && path == path_) return;
   path_ = std::move(path);
   source_length_ = source_length;
   current_ = nullptr;
@@ -67,8 +71,19 @@ const OPropertySet& ODataSet::GetCurrentSet() {
 
 std::shared_ptr<const OPropertySet> ODataSet::ParseSet() const {
   if (!archive_) return std::make_shared<const OPropertySet>();
-  const OString header = '[' + GetSectionName() + ']';
-  return archive_->GetParsedLines(GetSourceName() + ".d", header, [&](const OStringArray& lines) {
+  OString header;
+  OString entry_name;
+  if (DataText(path_).IsNarrow()) {
+    // Each device context reads a few sections, and so makes these names again.
+    const std::string_view path = path_.Narrow();
+    const auto source = static_cast<size_t>(source_length_);
+    header = std::string("[").append(path.substr(source + 1)).append("]");
+    entry_name = std::string(path.substr(0, source)).append(".d");
+  } else {
+    header = '[' + GetSectionName() + ']';
+    entry_name = GetSourceName() + ".d";
+  }
+  return archive_->GetParsedLines(entry_name, header, [&](const OStringArray& lines) {
     OPropertySet set;
     bool inside = false;
     for (const OString& line : lines) {
@@ -83,23 +98,38 @@ std::shared_ptr<const OPropertySet> ODataSet::ParseSet() const {
   });
 }
 
-OString ODataSet::GetValue(const OString& key, const OString& fallback) {
-  const OString* value = GetCurrentSet().Find(key);
-  return value ? *value : fallback;
+OString ODataSet::GetValue(const DataText& key, const DataText& fallback) {
+  const OString* value = GetCurrentSet().FindText(key);
+  return value ? *value : fallback.ToString();
 }
 
-bool ODataSet::HasValue(const OString& key) { return !GetValue(key).IsEmpty(); }
-
-OStringArray ODataSet::GetList(const OString& key) {
-  return OStringArray::Split(GetValue(key), ",");
+bool ODataSet::HasValue(const DataText& key) {
+  const OString* value = GetCurrentSet().FindText(key);
+  return value && !value->IsEmpty();
 }
 
-bool ODataSet::ListContains(const OString& key, const OString& text) {
-  return GetList(key).Contains(text, LetterCase::Ignore);
+OStringArray ODataSet::GetList(const DataText& key) {
+  const OString* value = GetCurrentSet().FindText(key);
+  return value ? OStringArray::Split(*value, ",") : OStringArray();
 }
 
-bool ODataSet::GetBool(const OString& key, bool fallback) {
-  const OString* value = GetCurrentSet().Find(key);
+bool ODataSet::ListContains(const DataText& key, const DataText& text) {
+  const OString* value = GetCurrentSet().FindText(key);
+  if (!value || value->IsEmpty()) return false;
+  if (!DataText(*value).IsNarrow() || !text.IsNarrow()) {
+    return OStringArray::Split(*value, ",").Contains(text.ToString(), LetterCase::Ignore);
+  }
+  // Both are bytes of one single-byte code page, so the pieces compare as their bytes do.
+  std::string_view rest = value->Narrow();
+  for (size_t end = rest.find(','); end != std::string_view::npos; end = rest.find(',')) {
+    if (StringCompareNoCase(rest.substr(0, end), text.Narrow()) == 0) return true;
+    rest.remove_prefix(end + 1);
+  }
+  return StringCompareNoCase(rest, text.Narrow()) == 0;
+}
+
+bool ODataSet::GetBool(const DataText& key, bool fallback) {
+  const OString* value = GetCurrentSet().FindText(key);
   if (!value) return fallback;
   for (const BooleanWord& word : kBooleanWords) {
     if (StringCompareNoCase(value->Narrow(), word.text) == 0) return word.value;
@@ -107,7 +137,7 @@ bool ODataSet::GetBool(const OString& key, bool fallback) {
   return fallback;
 }
 
-int32_t ODataSet::GetInt(const OString& key, int32_t fallback) {
+int32_t ODataSet::GetInt(const DataText& key, int32_t fallback) {
   return GetCurrentSet().GetInt(key, fallback);
 }
 

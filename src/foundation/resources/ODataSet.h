@@ -31,15 +31,16 @@ class ODataSet {
 
   const OPropertySet& GetCurrentSet();
 
-  OString GetValue(const OString& key, const OString& fallback = {});
+  OString GetValue(const DataText& key, const DataText& fallback = {});
   // False for an empty value too.
-  bool HasValue(const OString& key);
+  bool HasValue(const DataText& key);
   // The pieces between commas, blanks and all.
-  OStringArray GetList(const OString& key);
-  bool ListContains(const OString& key, const OString& text);
+  OStringArray GetList(const DataText& key);
+  // Whether one of the pieces is the text, in any case.
+  bool ListContains(const DataText& key, const DataText& text);
   // Knows true and false, yes and no, on and off, 1 and 0.
-  bool GetBool(const OString& key, bool fallback);
-  int32_t GetInt(const OString& key, int32_t fallback);
+  bool GetBool(const DataText& key, bool fallback);
+  int32_t GetInt(const DataText& key, int32_t fallback);
   // In the order of OStringMap.
   OStringArray GetKeys();
 

@@ -141,7 +141,8 @@ RFIDFamilyEntry ReadRFIDFamily(PrinterModelData& data, const FamilyTraits& trait
   RFIDFamilyEntry entry;
   entry.enabled = 1;
   entry.options.Set(data.GetKeyFlags<RFIDOption>(
-      {{"Read", Read}, {"StartBlock", StartBlock}, {"WriteProtect", WriteProtect}}, prefix));
+      {{"Read", Read}, {"StartBlock", StartBlock}, {"WriteProtect", WriteProtect}},
+      prefix.Narrow()));
   entry.options.Set(Security, data.GetBool(prefix + "Security", true));
   entry.options.Set(
       ParseRestrictedMethods(data.GetList(prefix + "RestrictedMethods"), LetterCase::Ignore));

@@ -95,7 +95,7 @@ void SymbologyCapabilities::ReadHumanReadable() {
   ReadHumanReadableFlags("HR.StartStop", {{"Show", ShowStartStop}, {"Hide", HideStartStop}});
   entry_.human_readable.Set(FontSelect, GetBool("HR.Font.Select"));
   if (!GetString("HR.Font.Name").IsEmpty()) {
-    entry_.human_readable_font = data_.GetFontEntry(MakeKey("HR.Font"));
+    entry_.human_readable_font = data_.GetFontEntry(MakeKey("HR.Font").View());
   }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+
 #include "model/capabilities/BarCodeSymbology.h"
 #include "model/capabilities/SymbologyEntry.h"
+#include "model/database/JoinedKey.h"
 #include "model/database/PrinterModelData.h"
 
 namespace kestrun {
@@ -53,14 +56,17 @@ class SymbologyCapabilities {
   void ReadTelepen();
   void ReadPlanet();
 
-  const OString& GetPrefix() const { return name_; }
-  OString MakeKey(const OString& key) const { return GetPrefix() + '.' + key; }
-  bool GetBool(const OString& key, bool fallback = false) {
-    return data_.GetBool(MakeKey(key), fallback);
+  JoinedKey MakeKey(std::string_view key) const { return {name_, ".", key}; }
+  bool GetBool(std::string_view key, bool fallback = false) {
+    return data_.GetBool(MakeKey(key).View(), fallback);
   }
-  OString GetString(const char* key) { return data_.GetString(MakeKey(key)); }
-  OStringArray GetList(const char* key) { return data_.GetList(MakeKey(key)); }
-  bool ListHas(const char* key, const char* word) { return GetList(key).Contains(word); }
+  OString GetString(std::string_view key) { return data_.GetString(MakeKey(key).View()); }
+  OStringArray GetList(std::string_view key) { return data_.GetList(MakeKey(key).View()); }
+  bool ListHas(std::string_view key, const char* word) {
+    const OStringArray list = GetList(key);
+    return std::any_of(list.begin(), list.end(),
+                       [word](const OString& entry) { return entry == word; });
+  }
 
   // Sets the options that the entries of a list name.
   template <typename Option, size_t N>
@@ -76,7 +82,7 @@ class SymbologyCapabilities {
 
   PrinterModelData& data_;
   const BarCodeSymbology symbology_;
-  const OString name_;
+  const std::string_view name_;
   SymbologyEntry entry_;
 };
 

@@ -14,8 +14,8 @@ void SymbologyCapabilities::ReadCode39() {
   for (const auto& [key, option] : kKeys) {
     const bool standard = GetBool(key);
     const bool full_ascii = symbology_ == BarCodeSymbology::Code39FullASCII;
-    entry_.options.Set(option,
-                       full_ascii ? GetBool(OString(key) + ".FullASCII", standard) : standard);
+    entry_.options.Set(
+        option, full_ascii ? GetBool(JoinedKey{key, ".FullASCII"}.View(), standard) : standard);
   }
   ReadHumanReadableFlags("HR.Translation", {{"On", HumanReadableCapability::TranslationOn},
                                             {"Off", HumanReadableCapability::TranslationOff}});

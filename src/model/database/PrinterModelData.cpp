@@ -1,9 +1,13 @@
 #include "model/database/PrinterModelData.h"
 
+#include <algorithm>
+#include <array>
+
 #include "foundation/resources/OResourceCache.h"
 #include "foundation/system/SystemInfo.h"
 #include "model/PrinterModel.h"
 #include "model/database/FixedText.h"
+#include "model/database/JoinedKey.h"
 #include "settings/printer/PrinterInfo.h"
 
 namespace kestrun {
@@ -23,14 +27,64 @@ constexpr NamedValue<ModelDatabaseSection> kSectionsNotNamedByTheModel[] = {
     {"Encodings", ModelDatabaseSection::Encodings},
 };
 
+constexpr std::string_view kTableSettingPrefix = "Settings:Table/";
+
+// The queue's setting that chooses another table for a key. Those of the database's own keys are
+// made once for the process, as every selection of a table reads one.
+OString GetTableSettingPath(const DataText& key) {
+  static const auto kPaths = [] {
+    std::array<OString, std::size(kTableKeys)> paths;
+    for (size_t i = 0; i < paths.size(); ++i) {
+      paths[i] = OString(kTableSettingPrefix) + kTableKeys[i];
+    }
+    return paths;
+  }();
+  if (key.IsNarrow()) {
+    for (size_t i = 0; i < kPaths.size(); ++i) {
+      if (key.Narrow() == kTableKeys[i]) return kPaths[i];
+    }
+  }
+  return kTableSettingPrefix + key.ToString();
+}
+
+bool ContainsColon(const DataText& name) {
+  return name.IsNarrow() ? name.Narrow().find(':') != std::string_view::npos
+                         : name.ToString().Find(':') != kNotFound;
+}
+
+std::optional<ModelDatabaseSection> FindSectionNotNamedByTheModel(const DataText& name) {
+  if (!name.IsNarrow()) return FindNamedValue(name.ToString(), kSectionsNotNamedByTheModel);
+  for (const auto& row : kSectionsNotNamedByTheModel) {
+    // Most names are those of other tables, which differ in length, or are spelt as here.
+    const std::string_view text = name.Narrow();
+    const std::string_view row_name = row.name;
+    if (text.size() == row_name.size() &&
+        (text == row_name || StringCompareNoCase(text, row_name) == 0)) {
+      return row.value;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> GetAsciiText(const OString& text) {
+  const WideView wide = text.Wide();
+  if (!std::all_of(wide.begin(), wide.end(), [](WCHAR c) { return IsAscii(c); })) {
+    return std::nullopt;
+  }
+  return std::string(wide.begin(), wide.end());
+}
+
 }  // namespace
 
 void PrinterModelData::SetPrinter(const PrinterInfo& printer) {
   printer_name_ = printer.GetPrinterName();
+  ascii_printer_name_ = GetAsciiText(printer_name_);
   driver_name_ = printer.GetDriverName();
+  driver_path_ = "Driver:" + driver_name_;
   language_code_ = printer.GetLanguageCode();
   maker_code_ = printer.GetMakerCode();
   key_suffix_ = ('(' + maker_code_ + ')').MakeUpper();
+  narrow_key_suffix_ = GetAsciiText(key_suffix_);
   registry_.SetPrinter(printer_name_);
 }
 
@@ -51,7 +105,7 @@ void PrinterModelData::SelectSection(ModelDatabaseSection section) {
   if (number >= std::size(kTableKeys)) return data_set_.SetSectionPath({});
 
   switch (section) {
-    case Driver: return data_set_.SetSectionPath("Driver:" + driver_name_);
+    case Driver: return data_set_.SetSectionPath(driver_path_);
     case Model:
       if (model_path_.IsEmpty()) {
         SelectSection(Driver);
@@ -65,66 +119,74 @@ void PrinterModelData::SelectSection(ModelDatabaseSection section) {
   SelectTable(kTableKeys[number]);
 }
 
-void PrinterModelData::SelectSectionByName(const OString& name) {
+void PrinterModelData::SelectSectionByName(const DataText& name) {
   OpenFiles();
-  if (name.Find(':') != kNotFound) return data_set_.SetSectionPath(name);
-  if (const auto section = FindNamedValue(name, kSectionsNotNamedByTheModel)) {
-    return SelectSection(*section);
-  }
+  if (ContainsColon(name)) return data_set_.SetSectionPath(name.ToString());
+  if (const auto section = FindSectionNotNamedByTheModel(name)) return SelectSection(*section);
   SelectSection(ModelDatabaseSection::Model);
   SelectTable(name);
 }
 
-void PrinterModelData::SelectTable(const OString& key) {
+void PrinterModelData::SelectTable(const DataText& key) {
   data_set_.SetSectionPath(GetSectionName(key));
 }
 
-OString PrinterModelData::GetSectionName(const OString& key) {
-  const OString chosen = registry_.GetString("Settings:Table/" + key);
-  return chosen.IsEmpty() ? GetString(key) : key + ':' + chosen;
+OString PrinterModelData::GetSectionName(const DataText& key) {
+  const OString chosen = registry_.GetString(GetTableSettingPath(key));
+  return chosen.IsEmpty() ? GetString(key) : key.ToString() + ':' + chosen;
 }
 
-OString PrinterModelData::ResolveKey(const OString& key) {
-  const OString makers_key = key + key_suffix_;
-  return data_set_.HasValue(makers_key) ? makers_key : key;
+template <typename Read>
+auto PrinterModelData::ReadByMakersRule(const DataText& key, Read read) {
+  if (key.IsNarrow() && narrow_key_suffix_) {
+    const JoinedKey makers_key{key.Narrow(), *narrow_key_suffix_};
+    return data_set_.HasValue(makers_key.View()) ? read(makers_key.View()) : read(key);
+  }
+  const OString plain_key = key.ToString();
+  const OString makers_key = plain_key + key_suffix_;
+  return read(data_set_.HasValue(makers_key) ? makers_key : plain_key);
 }
 
-OString PrinterModelData::GetString(const OString& key, const OString& fallback) {
-  return data_set_.GetValue(ResolveKey(key), fallback);
+OString PrinterModelData::GetString(const DataText& key, const DataText& fallback) {
+  return ReadByMakersRule(key,
+                          [&](const DataText& read) { return data_set_.GetValue(read, fallback); });
 }
 
-OStringArray PrinterModelData::GetList(const OString& key) {
-  return data_set_.GetList(ResolveKey(key));
+OStringArray PrinterModelData::GetList(const DataText& key) {
+  return ReadByMakersRule(key, [&](const DataText& read) { return data_set_.GetList(read); });
 }
 
-bool PrinterModelData::GetBool(const OString& key, bool fallback) {
-  return data_set_.GetBool(ResolveKey(key), fallback);
+bool PrinterModelData::GetBool(const DataText& key, bool fallback) {
+  return ReadByMakersRule(key,
+                          [&](const DataText& read) { return data_set_.GetBool(read, fallback); });
 }
 
-int32_t PrinterModelData::GetInt(const OString& key, int32_t fallback) {
-  return data_set_.GetInt(ResolveKey(key), fallback);
+int32_t PrinterModelData::GetInt(const DataText& key, int32_t fallback) {
+  return ReadByMakersRule(key,
+                          [&](const DataText& read) { return data_set_.GetInt(read, fallback); });
 }
 
-OMeasure PrinterModelData::GetLength(const OString& key, const OString& fallback) {
+OMeasure PrinterModelData::GetLength(const DataText& key, const DataText& fallback) {
   return OMeasure::FromText(GetString(key, fallback));
 }
 
-bool PrinterModelData::ListContains(const OString& key, const OString& text) {
-  return data_set_.ListContains(ResolveKey(key), text);
+bool PrinterModelData::ListContains(const DataText& key, const DataText& text) {
+  return ReadByMakersRule(key,
+                          [&](const DataText& read) { return data_set_.ListContains(read, text); });
 }
 
 OStringArray PrinterModelData::GetRecord() { return data_set_.GetKeys(); }
 
-FontEntry PrinterModelData::GetFontEntry(const OString& stem) {
+FontEntry PrinterModelData::GetFontEntry(std::string_view stem) {
   FontEntry font;
-  const OString name = GetString(stem + ".Name");
+  const OString name = GetString(JoinedKey{stem, ".Name"}.View());
   // The whole name is written in the code page of the name's entry, the prefix too.
   OString text(record_.font_prefix, record_.name_code_page);
   text += ' ';
   text += name;
   StoreFixedText(font.name, text.SetCodePage(name.GetCodePage()));
-  font.size = static_cast<uint16_t>(GetInt(stem + ".Size"));
-  font.weight = static_cast<uint16_t>(GetInt(stem + ".Weight", kNormalFontWeight));
+  font.size = static_cast<uint16_t>(GetInt(JoinedKey{stem, ".Size"}.View()));
+  font.weight = static_cast<uint16_t>(GetInt(JoinedKey{stem, ".Weight"}.View(), kNormalFontWeight));
   return font;
 }
 

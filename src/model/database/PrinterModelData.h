@@ -12,7 +12,9 @@
 #include "model/capabilities/ManufacturerInfo.h"
 #include "model/capabilities/RFIDCapabilities.h"
 #include "model/capabilities/TemplateCapabilities.h"
+#include "model/database/JoinedKey.h"
 #include "model/database/NamedValue.h"
+#include "model/database/StorageKey.h"
 #include "settings/printer/PrinterRegistry.h"
 
 namespace kestrun {
@@ -54,45 +56,47 @@ class PrinterModelData {
   PrinterRegistry& GetRegistry() { return registry_; }
   bool IsCacheEnabled() const { return cache_enabled_; }
   // The name under which the process-wide cache keeps something of this printer.
-  OString MakeStorageKey(const char* name) const { return printer_name_ + name; }
+  StorageKey MakeStorageKey(std::string_view name) const {
+    return {printer_name_, ascii_printer_name_, name};
+  }
 
   // The archives are chosen by the first call.
   OResourceFile& OpenFiles();
   void SelectSection(ModelDatabaseSection section);
   // The name of a table, or a path "Source:Section".
-  void SelectSectionByName(const OString& name);
+  void SelectSectionByName(const DataText& name);
   // The path of the table that `key` names: the queue's choice, else the selected section's.
-  OString GetSectionName(const OString& key);
+  OString GetSectionName(const DataText& key);
 
   // Keys of the selected section. "key(XY)" replaces "key" for the maker code "xy".
 
-  OString GetString(const OString& key, const OString& fallback = {});
-  OStringArray GetList(const OString& key);
-  bool GetBool(const OString& key, bool fallback = false);
-  int32_t GetInt(const OString& key, int32_t fallback = 0);
-  OMeasure GetLength(const OString& key, const OString& fallback = {});
-  bool ListContains(const OString& key, const OString& text);
+  OString GetString(const DataText& key, const DataText& fallback = {});
+  OStringArray GetList(const DataText& key);
+  bool GetBool(const DataText& key, bool fallback = false);
+  int32_t GetInt(const DataText& key, int32_t fallback = 0);
+  OMeasure GetLength(const DataText& key, const DataText& fallback = {});
+  bool ListContains(const DataText& key, const DataText& text);
   // All keys, as they stand.
   OStringArray GetRecord();
 
   // The flags of the rows that name an entry of the list, in any case.
   template <typename Flag, size_t N>
-  Flags<Flag> GetListFlags(const OString& key, const NamedValue<Flag> (&table)[N]) {
+  Flags<Flag> GetListFlags(const DataText& key, const NamedValue<Flag> (&table)[N]) {
     return FlagsOfList(GetList(key), table, LetterCase::Ignore);
   }
 
   // The flags of the rows that name a key which is true.
   template <typename Flag, size_t N>
-  Flags<Flag> GetKeyFlags(const NamedValue<Flag> (&table)[N], const OString& key_prefix = {}) {
+  Flags<Flag> GetKeyFlags(const NamedValue<Flag> (&table)[N], std::string_view key_prefix = {}) {
     Flags<Flag> flags;
     for (const NamedValue<Flag>& row : table) {
-      if (GetBool(key_prefix + row.name)) flags.Set(row.value);
+      if (GetBool(JoinedKey{key_prefix, row.name}.View())) flags.Set(row.value);
     }
     return flags;
   }
 
   // The printer font that the keys `stem`.Name, `stem`.Size and `stem`.Weight describe.
-  FontEntry GetFontEntry(const OString& stem);
+  FontEntry GetFontEntry(std::string_view stem);
 
   // Lets the model correct an entry that was just read, and returns to the "BarCode" table, as the
   // model may look at others meanwhile.
@@ -119,8 +123,10 @@ class PrinterModelData {
   const MagStripeCapabilities& GetMagStripeCapabilities();
 
  private:
-  void SelectTable(const OString& key);
-  OString ResolveKey(const OString& key);
+  void SelectTable(const DataText& key);
+  // Calls `read` with the key that the maker rule chooses.
+  template <typename Read>
+  auto ReadByMakersRule(const DataText& key, Read read);
   OString ReadEncodingValue(const OString& key);
 
   template <typename Record, typename Build>
@@ -130,10 +136,14 @@ class PrinterModelData {
   OResourceFile* files_ = nullptr;  // Owned by the archive cache.
   PrinterRegistry registry_;
   OString printer_name_;
+  std::optional<std::string> ascii_printer_name_;  // When it is plain ASCII.
   OString driver_name_;
+  OString driver_path_;  // "Driver:" and the name.
   OString language_code_;
   OString maker_code_;
   OString key_suffix_;
+  // The same as bytes, when it is plain ASCII and so the same in every code page.
+  std::optional<std::string> narrow_key_suffix_;
   OString model_path_;  // Empty until it is first needed.
   bool cache_enabled_ = true;
   OStringMap<OString> encoding_values_;  // Every printed text asks for several.

@@ -7,26 +7,24 @@
 namespace kestrun {
 namespace {
 
+// Fills `held` from the cache, leaving it empty when the cache has no such record.
 template <PlainData Record>
-std::optional<Record> Fetch(const OString& key) {
-  Record record;
-  if (!PrinterModelDataStorage::Get(key, WritableBytesOf(record))) return std::nullopt;
-  return record;
+void Fetch(const DataText& key, std::optional<Record>& held) {
+  if (!PrinterModelDataStorage::Get(key, WritableBytesOf(held.emplace()))) held.reset();
 }
 
 template <PlainData Record>
-void Store(const OString& key, const Record& record) {
+void Store(const DataText& key, const Record& record) {
   PrinterModelDataStorage::Set(key, BytesOf(record));
 }
 
 template <std::same_as<TemplateCapabilities> Record>
-std::optional<Record> Fetch(const OString& key) {
+void Fetch(const DataText& key, std::optional<Record>& held) {
   std::optional<Bytes> bytes = PrinterModelDataStorage::Get(key);
-  if (!bytes || bytes->empty()) return std::nullopt;
-  return Record{std::move(*bytes)};
+  if (bytes && !bytes->empty()) held = Record{std::move(*bytes)};
 }
 
-void Store(const OString& key, const TemplateCapabilities& record) {
+void Store(const DataText& key, const TemplateCapabilities& record) {
   PrinterModelDataStorage::Set(key, record.bytes);
 }
 
@@ -41,7 +39,7 @@ void PrinterModelData::LoadModelRecord() {
   cache_enabled_ = registry_.GetBool("Settings:Cache Model Data", true);
   if (!cache_enabled_) PrinterModelDataStorage::ClearAll();
 
-  const OString key = MakeStorageKey(":PrinterModelData");
+  const StorageKey key = MakeStorageKey(":PrinterModelData");
   if (PrinterModelDataStorage::Get(key, WritableBytesOf(record_))) return;
 
   // Without the mutex the settings may be half written. They are then left at their defaults, and
@@ -58,8 +56,8 @@ const Record& PrinterModelData::GetOrBuild(std::optional<Record>& held, const ch
   if (held) return *held;
 
   const PrinterModelDataStorage::Lock lock;
-  const OString key = MakeStorageKey(name);
-  held = Fetch<Record>(key);
+  const StorageKey key = MakeStorageKey(name);
+  Fetch(key, held);
   if (!held) {
     held = build();
     if (cache_enabled_) Store(key, *held);

@@ -102,6 +102,30 @@ TEST_F(DataSets, ConvertsValues) {
   EXPECT_TRUE(data.GetList("Empty").IsEmpty());
   EXPECT_TRUE(data.ListContains("List", "A"));
   EXPECT_FALSE(data.ListContains("List", "B"));
+  EXPECT_TRUE(data.ListContains("List", ""));
+  EXPECT_TRUE(data.ListContains("List", OString(TEXT(" b"))));
+  EXPECT_FALSE(data.ListContains("Empty", ""));
+}
+
+// Keys and texts come as literals, as narrow strings of any code page, and as wide strings.
+TEST_F(DataSets, AKeyIsFoundHoweverItsTextIsGiven) {
+  ODataSet data = Open("[S]\nKey=1\nLast=x,\xE9");
+  const OString narrow("Key");
+  const OString wide(TEXT("Key"));
+  const OString utf8("Key", kUtf8CodePage);
+  const std::string long_key(200, 'L');
+  for (const DataText key : {DataText("Key"), DataText(std::string_view("Keys", 3)),
+                             DataText(narrow), DataText(wide), DataText(utf8)}) {
+    EXPECT_EQ(data.GetValue(key), "1");
+    EXPECT_TRUE(data.HasValue(key));
+    EXPECT_EQ(data.GetInt(key, 0), 1);
+    EXPECT_TRUE(data.GetBool(key, false));
+    EXPECT_THAT(data.GetList(key), ElementsAre("1"));
+  }
+  EXPECT_EQ(data.GetValue(long_key, wide), wide);
+  EXPECT_EQ(data.GetValue("key", "fallback"), "fallback");
+  EXPECT_TRUE(data.ListContains("Last", OString(TEXT("\u00E9"))));
+  EXPECT_TRUE(data.ListContains(OString(TEXT("Last")), "X"));
 }
 
 TEST_F(DataSets, SelectsBySourceAndSectionAndParsesEachOnce) {
@@ -114,6 +138,12 @@ TEST_F(DataSets, SelectsBySourceAndSectionAndParsesEachOnce) {
   data.SetSourceName("Missing");
   EXPECT_EQ(data.GetInt("K", 0), 0);
   data.SetSourceName("File");
+  EXPECT_EQ(data.GetInt("K", 0), 3);
+  // The same path split elsewhere names another source for the sections selected next.
+  data.SetSectionPath("File:U");
+  data.SetSourceName("File:T");
+  data.SetSectionPath("File:T:U");
+  data.SetSectionPath("V");
   EXPECT_EQ(data.GetInt("K", 0), 3);
   data.SetSectionPath("file:S");
   EXPECT_EQ(&data.GetCurrentSet(), first);

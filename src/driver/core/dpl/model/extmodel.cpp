@@ -71,8 +71,16 @@ const std::string& extmodel::GetText(DplText text) const {
 }
 
 bool extmodel::IsDatamaxClassIn(std::string_view classes) const {
-  const OString own = OString(GetText(DplText::Class)).Trim();
-  return !own.IsEmpty() && OStringArray::Split(classes, ",").Contains(own);
+  constexpr std::string_view kBlanks = " \t\r\n";
+  std::string_view own = GetText(DplText::Class);
+  own.remove_prefix(std::min(own.find_first_not_of(kBlanks), own.size()));
+  own.remove_suffix(own.size() - (own.find_last_not_of(kBlanks) + 1));
+  if (own.empty()) return false;
+  for (size_t end = classes.find(','); end != std::string_view::npos; end = classes.find(',')) {
+    if (classes.substr(0, end) == own) return true;
+    classes.remove_prefix(end + 1);
+  }
+  return classes == own;
 }
 
 int32_t extmodel::GetMaxBarWidth() const {
