@@ -8,14 +8,14 @@ namespace kestrun {
 
 FontSettings FontSettings::Read(const ORegistry& registry) {
   const auto is_on = [&](const char* name, bool fallback) {
-    return registry.GetBool(OString("Settings:Fonts/") + name, fallback) != 0;
+    return registry.GetBool(name, fallback) != 0;
   };
   FontSettings settings;
   settings.write_screen_font_mapping = !registry.GetBool(kScreenFontMappingWritten, false);
-  settings.scalable = is_on("Scalable:: Enabled", true);
+  settings.scalable = is_on("Settings:Fonts/Scalable:: Enabled", true);
   settings.scalable_condensed_and_expanded =
-      settings.scalable && is_on("Scalable:: Enumerate Condensed & Expanded", true);
-  if (settings.scalable && is_on("Scalable:: Enumerate Percentages", false)) {
+      settings.scalable && is_on("Settings:Fonts/Scalable:: Enumerate Condensed & Expanded", true);
+  if (settings.scalable && is_on("Settings:Fonts/Scalable:: Enumerate Percentages", false)) {
     const OString list = registry.GetString("Settings:Fonts/Scalable:: Percentages");
     const OStringArray items = OStringArray::Split(list, ",");
     if (static_cast<size_t>(items.GetSize()) > kMaxFontPercentages) {
@@ -26,18 +26,20 @@ FontSettings FontSettings::Read(const ORegistry& registry) {
     }
   }
 
-  settings.bitmap = is_on("Bitmap:: Enabled", true);
-  settings.bitmap_as_scalable = settings.bitmap && is_on("Bitmap:: Enumerate as Scalable", false);
+  settings.bitmap = is_on("Settings:Fonts/Bitmap:: Enabled", true);
+  settings.bitmap_as_scalable =
+      settings.bitmap && is_on("Settings:Fonts/Bitmap:: Enumerate as Scalable", false);
   settings.bitmap_magnifications =
-      settings.bitmap && is_on("Bitmap:: Enumerate Magnifications", true);
+      settings.bitmap && is_on("Settings:Fonts/Bitmap:: Enumerate Magnifications", true);
   settings.bitmap_condensed_and_expanded =
-      settings.bitmap_magnifications && is_on("Bitmap:: Enumerate Condensed & Expanded", true);
+      settings.bitmap_magnifications &&
+      is_on("Settings:Fonts/Bitmap:: Enumerate Condensed & Expanded", true);
 
-  settings.list_downloaded = is_on("Downloaded:: List as Printer Fonts", false);
-  if (is_on("Utility:: Enabled", true)) {
-    settings.data_fonts = is_on("Utility:: Data Fonts", true);
-    settings.printer_commands = is_on("Utility:: Printer Commands", false);
-    settings.driver_commands = is_on("Utility:: Driver Commands", false);
+  settings.list_downloaded = is_on("Settings:Fonts/Downloaded:: List as Printer Fonts", false);
+  if (is_on("Settings:Fonts/Utility:: Enabled", true)) {
+    settings.data_fonts = is_on("Settings:Fonts/Utility:: Data Fonts", true);
+    settings.printer_commands = is_on("Settings:Fonts/Utility:: Printer Commands", false);
+    settings.driver_commands = is_on("Settings:Fonts/Utility:: Driver Commands", false);
   }
   settings.enumerate_pfm_names = registry.GetBool("Debug:Enumerate PFM Names", false);
   return settings;

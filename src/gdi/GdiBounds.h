@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace kestrun {
@@ -12,5 +13,10 @@ namespace kestrun {
 // label at 600 dots per inch has 17.3 million dots, about half of these, and working a picture at
 // the bound takes about 0.2 s.
 inline constexpr int64_t kMostDiffusedPictureDots = int64_t{1} << 25;
+
+// Device fonts whose descriptions the process remembers. A printer offers a few hundred, so this
+// holds those of ten printers or more; each takes about a kilobyte. Past it the memo starts afresh,
+// which costs the next PDEVs the time of describing their fonts again.
+inline constexpr size_t kMostRememberedFontDescriptions = 4096;
 
 }  // namespace kestrun

@@ -1,7 +1,9 @@
 // The identity of a font, and the variants that are derived from it.
 #include "fonts/metrics/FontMetrics.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "fonts/FaceName.h"
 #include "foundation/math/Arithmetic.h"
@@ -92,6 +94,48 @@ FontMetrics::Preference FontMetrics::CompareBitmaps(const FontMetrics& newcomer)
       other.horizontal_ratio + other.vertical_ratio == 2 * kUnitRatio &&
       own.horizontal_ratio + own.vertical_ratio == kUnitRatio;
   return native_against_half && !OutranksInStyle(newcomer) ? Preference::New : Preference::Existing;
+}
+
+FontMetrics::DesignKey FontMetrics::GetDesignKey() const {
+  constexpr size_t kNameBytes = sizeof(LOGFONTW::lfFaceName) - sizeof(WCHAR);
+  // Packed, so that no byte of the key is padding, which no copy of a record need keep.
+#pragma pack(push, 1)
+  struct Fields {
+    uint8_t pitch_and_family;
+    uint16_t horizontal_ratio;
+    uint16_t vertical_ratio;
+    uint16_t resolution_x;
+    uint16_t resolution_y;
+    uint16_t target_resolution;
+    float factor;
+    PfmHeader header;
+    EXTTEXTMETRIC extended_metrics;
+    PfmDriverInfo info;
+    Traits traits;
+    bool limits_magnification;
+  };
+#pragma pack(pop)
+  static_assert(kNameBytes + sizeof(Fields) == kDesignKeySize && sizeof(Traits) == 5);
+  const Fields fields = {
+      .pitch_and_family = pitch_and_family_,
+      .horizontal_ratio = scaling_.horizontal_ratio,
+      .vertical_ratio = scaling_.vertical_ratio,
+      .resolution_x = scaling_.resolution_x,
+      .resolution_y = scaling_.resolution_y,
+      .target_resolution = scaling_.target_resolution,
+      .factor = scaling_.factor,
+      .header = header_,
+      .extended_metrics = extended_metrics_,
+      .info = info_,
+      .traits = traits_,
+      .limits_magnification = limits_magnification_,
+  };
+  DesignKey key{};
+  // The name is padded with zeros, and holds none of its own.
+  const WideView name = face_name_.Wide();
+  std::memcpy(key.data(), name.data(), std::min(name.size() * sizeof(WCHAR), kNameBytes));
+  std::memcpy(key.data() + kNameBytes, &fields, sizeof fields);
+  return key;
 }
 
 bool FontMetrics::IsEnumeratedAsScalable() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <memory>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -143,11 +146,22 @@ class FontMetrics : public ONode {
   int32_t ScaleHeight(int32_t value) const;
   float GetHorizontalScale() const;
   float GetVerticalScale() const;
-  float GetCharHeightInPoints() const { return PixelsToPoints(CellToCharHeight(height_in_use_)); }
+  float GetCharHeightInPoints() const {
+    return PixelsToPoints(CellToCharHeight(size_in_use_.height));
+  }
   int32_t GetCharWidth(uint8_t character) const;
   int32_t GetXAdjust() const { return ScaleWidth(info_.x_adjust); }
   int32_t GetYAdjust() const { return ScaleHeight(info_.y_adjust); }
   GdiMetrics GetLogFontAndTextMetrics() const;
+  // The same at the design size, which SetSize(0, 0) would choose; the size in use stays.
+  GdiMetrics GetDesignLogFontAndTextMetrics() const;
+
+  // The bytes of all that the metrics at the design size come from: the face name as far as a
+  // LOGFONTW holds it, and every field but the other texts, the widths, the size in use and the
+  // stamp. Records of equal keys have equal metrics at that size.
+  static constexpr size_t kDesignKeySize = 233;  // as GetDesignKey counts them
+  using DesignKey = std::array<uint8_t, kDesignKeySize>;
+  DesignKey GetDesignKey() const;
 
   // The form in the metrics cache, which leaves out the size in use.
 
@@ -163,6 +177,11 @@ class FontMetrics : public ONode {
     uint16_t target_resolution = 0;  // 0 when the design's dots are the printer's.
     float factor = 1.0F;
   };
+  // A cell height in device pixels, and a width of 0 for one in proportion to the height.
+  struct Size {
+    int16_t height = 0;
+    uint16_t width = 0;
+  };
   struct Traits {
     bool data_font = false;
     bool alias = false;
@@ -176,6 +195,11 @@ class FontMetrics : public ONode {
   bool HasFlag(uint16_t mask) const { return (info_.flags & mask) != 0; }
   int32_t GetDesignCharHeight() const { return header_.pixel_height - header_.internal_leading; }
   int32_t ScaleBitmap(int32_t value, uint16_t ratio) const;
+  Size ComputeSize(int32_t height, int32_t width) const;
+  int32_t ScaleWidthAt(Size size, int32_t value) const;
+  int32_t ScaleHeightAt(Size size, int32_t value) const;
+  GdiMetrics GetLogFontAndTextMetricsAt(Size size) const;
+  std::span<const uint16_t> GetWidths() const;
   void SetDeviceHeader(uint16_t type);
   bool OutranksInStyle(const FontMetrics& newcomer) const;
   Preference CompareBitmaps(const FontMetrics& newcomer) const;
@@ -186,7 +210,8 @@ class FontMetrics : public ONode {
   uint8_t pitch_and_family_ = 0;  // As in a LOGFONTW.
   Scaling scaling_;
   PfmHeader header_{};
-  std::vector<uint16_t> widths_;
+  // Copies share the widths, which no record changes once it is made. Null for none.
+  std::shared_ptr<const std::vector<uint16_t>> widths_;
   EXTTEXTMETRIC extended_metrics_{};
   PfmDriverInfo info_{};
   Traits traits_;
@@ -195,8 +220,7 @@ class FontMetrics : public ONode {
   OString deselection_;
   OString screen_fonts_;
   bool limits_magnification_ = false;
-  int16_t height_in_use_ = 0;
-  uint16_t width_in_use_ = 0;  // 0 for a width in proportion to the height.
+  Size size_in_use_;
 };
 
 }  // namespace kestrun

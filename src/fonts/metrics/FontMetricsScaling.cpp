@@ -1,4 +1,6 @@
 // From the design size of a font to the size in use.
+#include <algorithm>
+
 #include "fonts/Points.h"
 #include "fonts/metrics/FontMetrics.h"
 #include "foundation/math/Arithmetic.h"
@@ -33,6 +35,10 @@ int32_t FontMetrics::ScaleBitmap(int32_t value, uint16_t ratio) const {
 }
 
 void FontMetrics::SetSize(int32_t height, int32_t width) {
+  size_in_use_ = ComputeSize(height, width);
+}
+
+FontMetrics::Size FontMetrics::ComputeSize(int32_t height, int32_t width) const {
   int32_t cell_height = static_cast<int16_t>(height);
   if (!IsScalable()) {
     cell_height = ScaleBitmap(header_.pixel_height, scaling_.vertical_ratio);
@@ -42,52 +48,73 @@ void FontMetrics::SetSize(int32_t height, int32_t width) {
     cell_height = RoundToInt(static_cast<float>(-cell_height) /
                              Ratio(GetDesignCharHeight(), header_.pixel_height));
   }
-  height_in_use_ = static_cast<int16_t>(cell_height);
   const bool takes_width = IsEnumeratedAsScalable() && header_.average_width != 0;
-  width_in_use_ = takes_width ? static_cast<uint16_t>(width) : 0;
+  return {.height = static_cast<int16_t>(cell_height),
+          .width = takes_width ? static_cast<uint16_t>(width) : uint16_t{0}};
 }
 
-int32_t FontMetrics::ScaleWidth(int32_t value) const {
+int32_t FontMetrics::ScaleWidth(int32_t value) const { return ScaleWidthAt(size_in_use_, value); }
+
+int32_t FontMetrics::ScaleHeight(int32_t value) const { return ScaleHeightAt(size_in_use_, value); }
+
+int32_t FontMetrics::ScaleWidthAt(Size size, int32_t value) const {
   if (!IsScalable()) return ScaleBitmap(value, scaling_.horizontal_ratio);
-  const int32_t scaled = ScaleHeight(value);
-  if (width_in_use_ == 0) {
+  const int32_t scaled = ScaleHeightAt(size, value);
+  if (size.width == 0) {
     return MulDivInt(scaled, scaling_.horizontal_ratio, scaling_.vertical_ratio);
   }
-  return MulDivInt(scaled, WrappingMul(width_in_use_, header_.pixel_height),
-                   WrappingMul(height_in_use_, header_.average_width));
+  return MulDivInt(scaled, WrappingMul(size.width, header_.pixel_height),
+                   WrappingMul(size.height, header_.average_width));
 }
 
-int32_t FontMetrics::ScaleHeight(int32_t value) const {
+int32_t FontMetrics::ScaleHeightAt(Size size, int32_t value) const {
   if (!IsScalable()) return ScaleBitmap(value, scaling_.vertical_ratio);
-  return MulDivInt(value, height_in_use_, header_.pixel_height);
+  return MulDivInt(value, size.height, header_.pixel_height);
 }
 
 float FontMetrics::GetHorizontalScale() const {
   if (!IsBitmapAsScalable()) return Ratio(scaling_.horizontal_ratio, kUnitRatio);
-  if (width_in_use_ == 0) {
+  if (size_in_use_.width == 0) {
     return Ratio(scaling_.horizontal_ratio, scaling_.vertical_ratio) * GetVerticalScale();
   }
-  return Ratio(width_in_use_, ScaleToTargetResolution(header_.average_width));
+  return Ratio(size_in_use_.width, ScaleToTargetResolution(header_.average_width));
 }
 
 float FontMetrics::GetVerticalScale() const {
   if (!IsBitmapAsScalable()) return Ratio(scaling_.vertical_ratio, kUnitRatio);
-  return Ratio(height_in_use_, GetTargetCellHeight());
+  return Ratio(size_in_use_.height, GetTargetCellHeight());
+}
+
+std::span<const uint16_t> FontMetrics::GetWidths() const {
+  if (!widths_) return {};
+  return *widths_;
 }
 
 int32_t FontMetrics::GetCharWidth(uint8_t character) const {
   const size_t index = size_t{character} - header_.first_char;
-  if (index < widths_.size()) return ScaleWidth(widths_[index]);
+  if (const std::span<const uint16_t> widths = GetWidths(); index < widths.size()) {
+    return ScaleWidth(widths[index]);
+  }
   const bool is_lead_byte = IsDBCSLeadByteEx(CharsetToCodePage(header_.charset), character);
   return ScaleWidth(is_lead_byte ? header_.maximum_width : header_.average_width);
 }
 
 FontMetrics::GdiMetrics FontMetrics::GetLogFontAndTextMetrics() const {
+  return GetLogFontAndTextMetricsAt(size_in_use_);
+}
+
+FontMetrics::GdiMetrics FontMetrics::GetDesignLogFontAndTextMetrics() const {
+  return GetLogFontAndTextMetricsAt(ComputeSize(0, 0));
+}
+
+FontMetrics::GdiMetrics FontMetrics::GetLogFontAndTextMetricsAt(Size size) const {
+  const auto scale_width = [&](int32_t value) { return ScaleWidthAt(size, value); };
+  const auto scale_height = [&](int32_t value) { return ScaleHeightAt(size, value); };
   GdiMetrics result{};
   LOGFONTW& font = result.log_font;
   TEXTMETRICW& metrics = result.text_metrics;
-  font.lfHeight = metrics.tmHeight = height_in_use_;
-  font.lfWidth = metrics.tmAveCharWidth = ScaleWidth(header_.average_width);
+  font.lfHeight = metrics.tmHeight = size.height;
+  font.lfWidth = metrics.tmAveCharWidth = scale_width(header_.average_width);
   font.lfWeight = metrics.tmWeight = header_.weight;
   font.lfItalic = metrics.tmItalic = header_.italic;
   font.lfUnderline = metrics.tmUnderlined = header_.underline;
@@ -97,13 +124,15 @@ FontMetrics::GdiMetrics FontMetrics::GetLogFontAndTextMetrics() const {
   font.lfOutPrecision = OUT_CHARACTER_PRECIS;
   font.lfClipPrecision = CLIP_CHARACTER_PRECIS;
   font.lfPitchAndFamily = pitch_and_family_;
-  WideStringCopy(font.lfFaceName, face_name_.Wide());
+  // The name holds no NUL, and the rest of the field is zero already.
+  const WideView face_name = face_name_.Wide().substr(0, std::size(font.lfFaceName) - 1);
+  std::copy(face_name.begin(), face_name.end(), font.lfFaceName);
 
-  metrics.tmAscent = ScaleHeight(header_.ascent);
+  metrics.tmAscent = scale_height(header_.ascent);
   metrics.tmDescent = WrappingSub(metrics.tmHeight, metrics.tmAscent);
-  metrics.tmInternalLeading = ScaleHeight(header_.internal_leading);
-  metrics.tmExternalLeading = ScaleHeight(header_.external_leading);
-  metrics.tmMaxCharWidth = ScaleWidth(header_.maximum_width);
+  metrics.tmInternalLeading = scale_height(header_.internal_leading);
+  metrics.tmExternalLeading = scale_height(header_.external_leading);
+  metrics.tmMaxCharWidth = scale_width(header_.maximum_width);
   metrics.tmDigitizedAspectX = scaling_.resolution_x;
   metrics.tmDigitizedAspectY = scaling_.resolution_y;
   metrics.tmFirstChar = header_.first_char;

@@ -31,6 +31,11 @@ std::vector<uint16_t> MeasureByteWidths(const TrueTypeFontMetrics& measured, uin
   return widths;
 }
 
+std::shared_ptr<const std::vector<uint16_t>> ShareWidths(std::vector<uint16_t> widths) {
+  if (widths.empty()) return nullptr;
+  return std::make_shared<const std::vector<uint16_t>>(std::move(widths));
+}
+
 }  // namespace
 
 FontMetrics::FontMetrics(const PrinterModel& model)
@@ -48,7 +53,7 @@ FontMetrics::FontMetrics(const PfmResource& resource, const OString& font_group,
   header_ = resource.header;
   pitch_and_family_ = (IsVariablePitch() ? VARIABLE_PITCH : FIXED_PITCH) |
                       (header_.pitch_and_family & PfmHeader::kFamilyMask);
-  widths_ = resource.widths;
+  widths_ = ShareWidths(resource.widths);
   extended_metrics_ = resource.extended_metrics;
   selection_ = OString(resource.selection, kByteCodePage);
   deselection_ = OString(resource.deselection, kByteCodePage);
@@ -109,7 +114,7 @@ FontMetrics::FontMetrics(const LOGFONTW& request, const TrueTypeFontMetrics& mea
   header_.average_width = header_.pixel_width;
   header_.maximum_width = static_cast<uint16_t>(metrics.tmMaxCharWidth);
   header_.pitch_and_family = family | PfmHeader::kVariablePitch;
-  widths_ = MeasureByteWidths(measured, CharsetToCodePage(request.lfCharSet));
+  widths_ = ShareWidths(MeasureByteWidths(measured, CharsetToCodePage(request.lfCharSet)));
 }
 
 OString FontMetrics::GetDataFontFaceName(const DataFont& font, const PrinterModel& model) {
@@ -131,8 +136,8 @@ void FontMetrics::WriteTo(FontMetricsBlob& blob) const {
   blob.WriteString(encoding_class_);
   blob.Write(pitch_and_family_, scaling_, header_, extended_metrics_, info_, traits_);
   blob.WriteDword(ComputeStamp());
-  blob.WriteBlock(
-      {reinterpret_cast<const uint8_t*>(widths_.data()), std::span(widths_).size_bytes()});
+  const std::span<const uint16_t> widths = GetWidths();
+  blob.WriteBlock({reinterpret_cast<const uint8_t*>(widths.data()), widths.size_bytes()});
   blob.WriteString(selection_);
   blob.WriteString(deselection_);
   blob.WriteString(screen_fonts_);
@@ -147,9 +152,10 @@ std::unique_ptr<FontMetrics> FontMetrics::ReadFrom(FontMetricsBlob& blob,
   blob.Read(font->pitch_and_family_, font->scaling_, font->header_, font->extended_metrics_,
             font->info_, font->traits_);
   blob.ReadDword(font->stamp_);
-  ByteReader widths(blob.ReadBlock());
-  font->widths_.resize(widths.GetSize() / sizeof(uint16_t));
-  for (uint16_t& width : font->widths_) width = widths.Read<uint16_t>().value_or(0);
+  ByteReader reader(blob.ReadBlock());
+  std::vector<uint16_t> widths(reader.GetSize() / sizeof(uint16_t));
+  for (uint16_t& width : widths) width = reader.Read<uint16_t>().value_or(0);
+  font->widths_ = ShareWidths(std::move(widths));
   font->selection_ = blob.ReadString(kByteCodePage);
   font->deselection_ = blob.ReadString(kByteCodePage);
   font->screen_fonts_ = blob.ReadString();

@@ -18,7 +18,8 @@ extern "C" IFIMETRICS* DrvQueryFont(DHPDEV handle, ULONG_PTR /*file*/, ULONG fac
   if (id) *id = 0;
   const DriverLayer_Win32* pdev = DriverLayer_Win32::FromHandle(handle);
   FontMetrics_32* record = pdev ? pdev->GetDeviceFont(face) : nullptr;
-  return record ? record->GetIfiMetrics() : nullptr;
+  // GDI only reads it, though its interface does not say so.
+  return record ? const_cast<IFIMETRICS*>(record->GetIfiMetrics()) : nullptr;
 }
 
 extern "C" void* DrvQueryFontTree(DHPDEV handle, ULONG_PTR /*file*/, ULONG face, ULONG mode,

@@ -56,19 +56,32 @@ void DriverLayer_Win32::TransferJobTo(DriverLayer_Win32& successor) {
   if (document_started_) successor.document_started_ = true;
 }
 
+uint32_t DriverLayer_Win32::GetDeviceFontCount() const {
+  return static_cast<uint32_t>(device_fonts_.size());
+}
+
+FontMetrics_32* DriverLayer_Win32::GetDeviceFont(uint32_t face) const {
+  return face >= 1 && face <= device_fonts_.size() ? &device_fonts_[face - 1] : nullptr;
+}
+
 // Fonts of one stamp differ only in their character sets, and are one face to GDI.
 void DriverLayer_Win32::BuildDeviceFontTable() {
-  GetFontManager().Build(GetDevice());
-  // A few hundred fonts at most, and every PDEV groups them: the map's nodes live on the stack.
+  FontManager& fonts = GetFontManager();
+  fonts.Build(GetDevice());
+  const auto count = static_cast<size_t>(fonts.GetCount());
+  device_fonts_.reserve(count);
+  // A few hundred fonts at most, and every PDEV groups them: the map lives on the stack.
   std::array<std::byte, 8 * 1024> nodes;
   std::pmr::monotonic_buffer_resource arena(nodes.data(), nodes.size());
-  std::pmr::unordered_map<uint32_t, FontMetrics_32*> faces_by_stamp(&arena);
-  for (FontMetrics& font : GetFontManager()) {
-    FontMetrics_32*& face = faces_by_stamp[font.ComputeStamp()];
-    if (face) {
-      face->AddFontMetrics(font);
+  std::pmr::unordered_map<uint32_t, size_t> faces_by_stamp(&arena);
+  faces_by_stamp.reserve(count);
+  for (FontMetrics& font : fonts) {
+    const auto [face, is_new] =
+        faces_by_stamp.try_emplace(font.ComputeStamp(), device_fonts_.size());
+    if (is_new) {
+      device_fonts_.emplace_back(font);
     } else {
-      face = device_fonts_.emplace_back(std::make_unique<FontMetrics_32>(font)).get();
+      device_fonts_[face->second].AddFontMetrics(font);
     }
   }
 }

@@ -41,11 +41,9 @@ class DriverLayer_Win32 final : public DriverLayer_Windows {
   // Hands the running job to the PDEV that replaces this one.
   void TransferJobTo(DriverLayer_Win32& successor);
 
-  uint32_t GetDeviceFontCount() const { return static_cast<uint32_t>(device_fonts_.size()); }
+  uint32_t GetDeviceFontCount() const;
   // Faces count from 1; null for one that is not in the table.
-  FontMetrics_32* GetDeviceFont(uint32_t face) const {
-    return face >= 1 && face <= device_fonts_.size() ? device_fonts_[face - 1].get() : nullptr;
-  }
+  FontMetrics_32* GetDeviceFont(uint32_t face) const;
 
   // ---- Capabilities (DriverLayer_Win32_capabilities.cpp) ----
 
@@ -88,7 +86,9 @@ class DriverLayer_Win32 final : public DriverLayer_Windows {
   SurfaceHandle main_surface_;
   std::array<SurfaceHandle, kLayerKinds.size()> layer_surfaces_;
   std::unique_ptr<std::remove_pointer_t<HPALETTE>, ReleaseWith<EngDeletePalette>> palette_;
-  std::vector<std::unique_ptr<FontMetrics_32>> device_fonts_;
+  // Made whole when the PDEV is enabled, and never moved after: GDI holds pointers into it. The
+  // records describe themselves and keep widths as GDI asks, also through a const PDEV.
+  mutable std::vector<FontMetrics_32> device_fonts_;
   bool document_started_ = false;
   uint32_t text_quadrant_ = 0;
   std::optional<uint32_t> sent_clip_;

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <tuple>
+
 #include "tests/fonts/support/PfmBuilder.h"
 #include "tests/model/support/ModelTest.h"
 
@@ -122,6 +125,53 @@ TEST_F(FontMetricsTest, ScalesABitmapByResolutionAndRatioOnly) {
   EXPECT_EQ(font.GetHorizontalScale(), 1.5F);
   font.SetSize(108, 60);
   EXPECT_EQ(font.GetHorizontalScale(), 4);
+}
+
+// Outline: 1000 dots high with 750 above the baseline, 400 wide, at most 800. Bitmap: twice its
+// 20 by 10 dots.
+TEST_F(FontMetricsTest, TheDesignSizeCanBeReadWithoutLeavingTheSizeInUse) {
+  FontMetrics outline = MakeOutline();
+  FontMetrics bitmap = Magnified(512);
+  for (FontMetrics* font : {&outline, &bitmap}) font->SetSize(-100, 0);
+  const auto [outline_font, outline_metrics] = outline.GetDesignLogFontAndTextMetrics();
+  EXPECT_EQ(std::tuple(outline_font.lfHeight, outline_font.lfWidth, outline_metrics.tmAscent,
+                       outline_metrics.tmMaxCharWidth),
+            std::tuple(1000, 400, 750, 800));
+  EXPECT_EQ(OString(outline_font.lfFaceName), "PFX Plain");
+  const auto [bitmap_font, bitmap_metrics] = bitmap.GetDesignLogFontAndTextMetrics();
+  EXPECT_EQ(std::tuple(bitmap_font.lfHeight, bitmap_font.lfWidth, bitmap_metrics.tmAscent),
+            std::tuple(40, 20, 30));
+  EXPECT_EQ(outline.GetLogFontAndTextMetrics().log_font.lfHeight, 125);
+  EXPECT_FLOAT_EQ(outline.GetCharHeightInPoints(), 24);
+}
+
+TEST_F(FontMetricsTest, TheDesignKeyFollowsAllButTheSizeInUse) {
+  FontMetrics font = Make({.resolution = 200});
+  FontMetrics sized = font;
+  sized.SetSize(-50, 0);
+  EXPECT_EQ(sized.GetDesignKey(), font.GetDesignKey());
+
+  const std::vector<std::function<void(FontMetrics&)>> changes = {
+      [](FontMetrics& f) { f.SetBold(); },
+      [](FontMetrics& f) { f.SetItalic(); },
+      [](FontMetrics& f) { f.SetScalable(); },
+      [](FontMetrics& f) { f.SetVertical(); },
+      [](FontMetrics& f) { f.SetCharSet(RUSSIAN_CHARSET); },
+      [](FontMetrics& f) { f.SetRatios(512, 256); },
+      [](FontMetrics& f) { f.SetScaleFactor(2); },
+      [](FontMetrics& f) { f.UseDeviceResolution(); },
+      [](FontMetrics& f) { f.SetFaceName("Plain"); },
+  };
+  for (size_t i = 0; i < changes.size(); ++i) {
+    FontMetrics changed = font;
+    changes[i](changed);
+    EXPECT_NE(changed.GetDesignKey(), font.GetDesignKey()) << i;
+  }
+  for (const PfmBuilder& other : {PfmBuilder{.resolution = 200, .height = 21},
+                                  PfmBuilder{.resolution = 200, .capabilities = kCanEmbolden},
+                                  PfmBuilder{.resolution = 200, .flags = 0x100}}) {
+    EXPECT_NE(Make(other).GetDesignKey(), font.GetDesignKey());
+  }
 }
 
 TEST_F(FontMetricsTest, FaceNamesStopAtThirtyOneCharacters) {

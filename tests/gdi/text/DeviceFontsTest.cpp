@@ -1,4 +1,6 @@
 #include "fonts/metrics/FontMetrics.h"
+#include "gdi/GdiBounds.h"
+#include "gdi/text/fonts/DeviceIfiMemo.h"
 #include "gdi/text/fonts/FontMetrics_32.h"
 #include "standin/gdi/fonts/ScreenFont.h"
 #include "standin/kernel/Failures.h"
@@ -87,6 +89,35 @@ TEST_F(DeviceFonts, CharacterSetsAreListedAnsiFirstDoubleByteLastAndEachOnce) {
 
   for (uint8_t charset = 10; charset < 30; ++charset) record.AddFontMetrics(MakeFontIn(charset));
   EXPECT_EQ(Charsets(*record.GetIfiMetrics()).size(), 16U);
+}
+
+// 1000 dots high, of which 200 are internal leading.
+TEST_F(DeviceFonts, ARecordSetsItsFontToTheDesignSizeAndDescribesItWithoutResizingIt) {
+  FontMetrics& font = MakeFont({.scalable = true, .height = 1000, .leading = 200});
+  font.SetSize(-100, 0);
+  FontMetrics_32 record(font);
+  EXPECT_EQ(font.GetLogFontAndTextMetrics().log_font.lfHeight, 1000);
+  font.SetSize(-100, 0);
+  EXPECT_EQ(record.GetIfiMetrics()->fwdUnitsPerEm, 800);
+  EXPECT_EQ(font.GetLogFontAndTextMetrics().log_font.lfHeight, 125);
+}
+
+TEST_F(DeviceFonts, EqualFontsShareOneDescriptionUntilTheMemoStartsAfresh) {
+  FontMetrics& font = MakeFont({});
+  const std::shared_ptr<const DeviceIfiMetrics> shared = DeviceIfiMemo::Describe(font);
+  const DeviceIfiMetrics made = MakeDeviceIfiMetrics(font);
+  EXPECT_EQ(std::memcmp(shared.get(), &made, sizeof made), 0);
+  EXPECT_EQ(DeviceIfiMemo::Describe(MakeFont({})), shared);
+  EXPECT_EQ(DeviceIfiMemo::Describe(MakeFont({.weight = 700}))->metrics.usWinWeight, 700);
+
+  FontMetrics other = font;
+  for (size_t ratio = 1; ratio <= kMostRememberedFontDescriptions; ++ratio) {
+    other.SetRatios(static_cast<uint16_t>(ratio), FontMetrics::kUnitRatio);
+    DeviceIfiMemo::Describe(other);
+  }
+  const std::shared_ptr<const DeviceIfiMetrics> again = DeviceIfiMemo::Describe(font);
+  EXPECT_NE(again, shared);
+  EXPECT_EQ(std::memcmp(again.get(), &made, sizeof made), 0);
 }
 
 TEST_F(DeviceFonts, AGlyphSetIsComputedOnceForEachCodePageAndAFailureIsNotKept) {

@@ -110,26 +110,25 @@ WideView GetStyleName(USHORT selection) {
   return italic ? TEXT("Italic") : TEXT("");
 }
 
-// Joins the parts into the field, cut to its size. Every PDEV describes all its fonts, so the
-// names are joined on the stack.
-void CopyJoined(std::span<WCHAR> field, std::initializer_list<WideView> parts) {
-  std::array<WCHAR, 2 * DeviceIfiMetrics::kNameSize> joined;
+// Writes the parts one after the other into the zeroed field, cut so that a NUL ends them. Every
+// PDEV describes all its fonts, so this copies whole parts rather than characters.
+void WriteJoined(std::span<WCHAR> field, std::initializer_list<WideView> parts) {
   size_t length = 0;
   for (const WideView part : parts) {
-    const size_t taken = std::min(part.size(), joined.size() - length);
-    std::copy_n(part.begin(), taken, joined.begin() + length);
+    const size_t taken = std::min(part.size(), field.size() - 1 - length);
+    std::copy_n(part.begin(), taken, field.begin() + static_cast<ptrdiff_t>(length));
     length += taken;
   }
-  WideStringCopy(field, WideView(joined.data(), length));
 }
 
+// `family` holds no NUL.
 void WriteNames(DeviceIfiMetrics& block, WideView family) {
   const WideView style = GetStyleName(block.metrics.fsSelection);
   const WideView space = style.empty() ? WideView() : TEXT(" ");
-  WideStringCopy(block.family_name, family);
-  WideStringCopy(block.style_name, style);
-  CopyJoined(block.face_name, {family, space, style});
-  CopyJoined(block.unique_name, {TEXT("QV:"), family, space, style});
+  WriteJoined(block.family_name, {family});
+  WriteJoined(block.style_name, {style});
+  WriteJoined(block.face_name, {family, space, style});
+  WriteJoined(block.unique_name, {TEXT("QV:"), family, space, style});
 
   IFIMETRICS& ifi = block.metrics;
   ifi.dpwszFamilyName = offsetof(DeviceIfiMetrics, family_name);
@@ -141,16 +140,16 @@ void WriteNames(DeviceIfiMetrics& block, WideView family) {
 
 }  // namespace
 
-DeviceIfiMetrics MakeDeviceIfiMetrics(FontMetrics& font) {
-  font.SetSize(0, 0);
-  const FontMetrics::GdiMetrics gdi = font.GetLogFontAndTextMetrics();
+DeviceIfiMetrics MakeDeviceIfiMetrics(const FontMetrics& font) {
+  const FontMetrics::GdiMetrics gdi = font.GetDesignLogFontAndTextMetrics();
   DeviceIfiMetrics block{};
   block.metrics.cjThis = offsetof(DeviceIfiMetrics, charsets);
   DescribeStyle(block.metrics, font, gdi);
   DescribeSize(block.metrics, gdi.text_metrics);
   DescribeExtendedMetrics(block.metrics, font.GetExtendedTextMetrics());
   DescribeCharacters(block.metrics, gdi.text_metrics);
-  WriteNames(block, TextOf(gdi.log_font.lfFaceName));
+  // The face name as the LOGFONTW carries it, without looking for its end again.
+  WriteNames(block, font.GetFaceName().Wide().substr(0, std::size(gdi.log_font.lfFaceName) - 1));
   return block;
 }
 

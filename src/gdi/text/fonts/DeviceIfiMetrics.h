@@ -23,7 +23,7 @@ struct DeviceIfiMetrics {
 static_assert(offsetof(DeviceIfiMetrics, family_name) == 192);
 static_assert(offsetof(DeviceIfiMetrics, charsets) == 704 && sizeof(DeviceIfiMetrics) == 720);
 
-// Describes the font at its design size, which it is set to.
-DeviceIfiMetrics MakeDeviceIfiMetrics(FontMetrics& font);
+// Describes the font at its design size. The font keeps its size in use.
+DeviceIfiMetrics MakeDeviceIfiMetrics(const FontMetrics& font);
 
 }  // namespace kestrun

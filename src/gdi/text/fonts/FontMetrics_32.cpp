@@ -5,6 +5,7 @@
 
 #include "fonts/metrics/FontMetrics.h"
 #include "foundation/text/CharacterSets.h"
+#include "gdi/text/fonts/DeviceIfiMemo.h"
 #include "gdi/text/fonts/GlyphSets.h"
 
 namespace kestrun {
@@ -34,22 +35,42 @@ std::optional<uint8_t> ToCharsetByte(WCHAR character, uint8_t charset) {
 
 }  // namespace
 
-FontMetrics_32::FontMetrics_32(FontMetrics& font)
-    : members_{&font}, ifi_(MakeDeviceIfiMetrics(font)) {}
+// Text output may use a font at the size that the table left it at, so the record sets that now
+// rather than when GDI first asks for its description.
+FontMetrics_32::FontMetrics_32(FontMetrics& font) : described_font_(&font), first_member_(&font) {
+  font.SetSize(0, 0);
+}
 
 void FontMetrics_32::AddFontMetrics(FontMetrics& font) {
+  if (members_.empty()) members_.push_back(first_member_);
   auto place = members_.begin() + 1;
   if (font.GetCharSet() == ANSI_CHARSET) place = members_.begin();
   if (IsDbcsCharset(font.GetCharSet())) place = members_.end();
   members_.insert(place, &font);
-  WriteCharsetList();
+  first_member_ = members_.front();
+  if (description_) WriteCharsetList();
+}
+
+std::span<FontMetrics* const> FontMetrics_32::GetMembers() const {
+  if (members_.empty()) return {&first_member_, 1};
+  return members_;
+}
+
+const DeviceIfiMetrics& FontMetrics_32::GetDescription() {
+  if (!description_) {
+    description_ = DeviceIfiMemo::Describe(*described_font_);
+    if (!members_.empty()) WriteCharsetList();
+  }
+  return listed_ ? *listed_ : *description_;
 }
 
 void FontMetrics_32::WriteCharsetList() {
-  ifi_.metrics.cjThis = sizeof ifi_;
-  ifi_.metrics.dpCharSets = offsetof(DeviceIfiMetrics, charsets);
-  BYTE* const first = std::begin(ifi_.charsets);
-  BYTE* const last = std::end(ifi_.charsets) - 1;
+  if (!listed_) listed_ = std::make_unique<DeviceIfiMetrics>(*description_);
+  DeviceIfiMetrics& block = *listed_;
+  block.metrics.cjThis = sizeof block;
+  block.metrics.dpCharSets = offsetof(DeviceIfiMetrics, charsets);
+  BYTE* const first = std::begin(block.charsets);
+  BYTE* const last = std::end(block.charsets) - 1;
   BYTE* end = first;
   for (const FontMetrics* member : members_) {
     const BYTE charset = member->GetCharSet();
@@ -58,20 +79,22 @@ void FontMetrics_32::WriteCharsetList() {
   *end = DEFAULT_CHARSET;
 }
 
-bool FontMetrics_32::IsUnicode() const {
-  return members_.size() > 1 || std::ranges::count(kUnicodeCharsets, ifi_.metrics.jWinCharSet) != 0;
+bool FontMetrics_32::IsUnicode() {
+  return !members_.empty() ||
+         std::ranges::count(kUnicodeCharsets, GetDescription().metrics.jWinCharSet) != 0;
 }
 
 FD_GLYPHSET* FontMetrics_32::GetGlyphSet() {
   if (glyph_set_.empty()) {
-    glyph_set_ = IsUnicode() ? GetUnicodeGlyphSet()
-                             : GetCodePageGlyphSet(CharsetToCodePage(ifi_.metrics.jWinCharSet));
+    glyph_set_ = IsUnicode()
+                     ? GetUnicodeGlyphSet()
+                     : GetCodePageGlyphSet(CharsetToCodePage(GetDescription().metrics.jWinCharSet));
   }
   return glyph_set_.empty() ? nullptr : reinterpret_cast<FD_GLYPHSET*>(glyph_set_.data());
 }
 
 int32_t FontMetrics_32::GetCharWidth(WCHAR character) {
-  const IFIMETRICS& metrics = ifi_.metrics;
+  const IFIMETRICS& metrics = GetDescription().metrics;
   if (IsFullWidth(character)) return metrics.fwdMaxCharInc;
   if (metrics.flInfo & FM_INFO_CONSTANT_WIDTH) return metrics.fwdAveCharWidth;
   uint16_t& width = GetCachedWidth(character);
@@ -88,7 +111,7 @@ uint16_t& FontMetrics_32::GetCachedWidth(WCHAR character) {
 }
 
 int32_t FontMetrics_32::MeasureCharacter(WCHAR character) const {
-  for (FontMetrics* member : members_) {
+  for (FontMetrics* member : GetMembers()) {
     if (const std::optional<uint8_t> byte = ToCharsetByte(character, member->GetCharSet())) {
       member->SetSize(0, 0);
       return member->GetCharWidth(*byte);
