@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <unordered_map>
 #include <utility>
 
@@ -104,16 +105,22 @@ HKEY RootKeyOf(WideView root) {
 
 // What a resolution answered for each path, for the whole process. A PDEV reads some hundreds of
 // values, nearly all of them by the same paths as the PDEV before it, and working a path out again
-// costs more than the read itself. A hit allocates nothing: a text is looked up by the bytes of the
-// form it has, and narrow bytes count with their code page. The paths of stored items (fonts,
-// stocks) are mostly read once, so a path is kept only once it comes a second time; and as those
-// could grow it without end, it starts afresh once it holds its bound.
+// costs more than the read itself. A path counts with its scope: the number that stands for what
+// its registry resolves by and the base path it is taken against, so that the texts of those are
+// not compared at every read. A hit allocates nothing: a text is looked up by the bytes of the form
+// it has, and narrow bytes count with their code page. The paths of stored items (fonts, stocks)
+// are mostly read once, so a path is kept only once it comes a second time; and as those could grow
+// it without end, it starts afresh once it holds its bound.
 template <typename Answer, size_t kTexts>
 class PathMemo {
  public:
+  // Remembers every answer at once instead of from its second time.
+  explicit PathMemo(bool keep_at_once = false) : keep_at_once_(keep_at_once) {}
+
   template <typename Resolve>
-  Answer FindOrAdd(const std::array<const OString*, kTexts>& texts, Resolve resolve) {
-    Parts parts{};
+  Answer FindOrAdd(uint64_t scope, const std::array<const OString*, kTexts>& texts,
+                   Resolve resolve) {
+    Parts parts{scope, {}, {}};
     for (size_t i = 0; i < kTexts; ++i) {
       const OString& text = *texts[i];
       const bool wide = text.HasWideText() || !text.HasNarrowText();
@@ -127,10 +134,11 @@ class PathMemo {
     }
     Answer answer = resolve();
     const OAutoLock lock(section_);
-    if (std::exchange(recent_[hash % recent_.size()], hash) != hash) return answer;
+    const bool seen_before = std::exchange(recent_[hash % recent_.size()], hash) == hash;
+    if (!seen_before && !keep_at_once_) return answer;
     if (answers_.size() >= kMaxRememberedRegistryPaths) answers_.clear();
-    answers_.emplace(Key(parts), answer);
-    return answer;
+    // Of two threads that resolved the same path together, the first one's answer stays.
+    return answers_.emplace(Key(parts), answer).first->second;
   }
 
   // Frees the table's memory too.
@@ -151,19 +159,20 @@ class PathMemo {
   }
 
   struct Parts {
+    uint64_t scope;
     std::array<std::string_view, kTexts> bytes;
     std::array<uint32_t, kTexts> forms;
   };
   // The parts' bytes in one piece.
   struct Key {
-    explicit Key(const Parts& parts) : forms(parts.forms) {
+    explicit Key(const Parts& parts) : scope(parts.scope), forms(parts.forms) {
       for (size_t i = 0; i < kTexts; ++i) {
         joined += parts.bytes[i];
         lengths[i] = parts.bytes[i].size();
       }
     }
     Parts View() const {
-      Parts parts{{}, forms};
+      Parts parts{scope, {}, forms};
       std::string_view rest = joined;
       for (size_t i = 0; i < kTexts; ++i) {
         parts.bytes[i] = rest.substr(0, lengths[i]);
@@ -171,6 +180,7 @@ class PathMemo {
       }
       return parts;
     }
+    uint64_t scope;
     std::string joined;
     std::array<size_t, kTexts> lengths;
     std::array<uint32_t, kTexts> forms;
@@ -178,7 +188,7 @@ class PathMemo {
   struct Hash {
     using is_transparent = void;
     size_t operator()(const Parts& parts) const {
-      size_t hash = 0;
+      size_t hash = std::hash<uint64_t>()(parts.scope);
       for (size_t i = 0; i < kTexts; ++i) {
         hash = (hash * 31 + std::hash<std::string_view>()(parts.bytes[i])) * 31 + parts.forms[i];
       }
@@ -189,7 +199,7 @@ class PathMemo {
   struct Equal {
     using is_transparent = void;
     static bool Same(const Parts& left, const Parts& right) {
-      return left.forms == right.forms && left.bytes == right.bytes;
+      return left.scope == right.scope && left.forms == right.forms && left.bytes == right.bytes;
     }
     bool operator()(const Key& left, const Key& right) const {
       return Same(left.View(), right.View());
@@ -198,13 +208,25 @@ class PathMemo {
     bool operator()(const Parts& parts, const Key& key) const { return Same(key.View(), parts); }
   };
 
+  const bool keep_at_once_;
   OCriticalSection section_;
   std::unordered_map<Key, Answer, Hash, Equal> answers_;
   std::array<size_t, kRecentPaths> recent_{};
 };
 
-PathMemo<std::optional<ORegistry::ValuePath>, 3>& ValuePaths() {
-  static PathMemo<std::optional<ORegistry::ValuePath>, 3> memo;
+// Numbers that are never given twice, so that a registry that keeps its scope's number still
+// finds its own paths after the memory has started afresh, and nobody else's.
+std::atomic<uint64_t> last_scope{0};
+
+// A scope is its registry's resolution context and a base path. Few queues and few bases are ever
+// read by, so each is known after its first time.
+PathMemo<uint64_t, 2>& Scopes() {
+  static PathMemo<uint64_t, 2> memo(/*keep_at_once=*/true);
+  return memo;
+}
+
+PathMemo<std::optional<ORegistry::ValuePath>, 1>& ValuePaths() {
+  static PathMemo<std::optional<ORegistry::ValuePath>, 1> memo;
   return memo;
 }
 
@@ -265,8 +287,19 @@ void ORegistry::ReplaceRootPrefix(OString& path, WideView alias, WideView expans
 }
 
 void ORegistry::ForgetResolvedPaths() {
+  Scopes().Clear();
   ValuePaths().Clear();
   RootPaths().Clear();
+}
+
+uint64_t ORegistry::ScopeOf(const OString& base_path) const {
+  const auto number = [&] {
+    return Scopes().FindOrAdd(0, {&resolution_context_, &base_path}, [] { return ++last_scope; });
+  };
+  if (&base_path != &base_path_) return number();
+  uint64_t scope = base_scope_.Get();
+  if (scope == 0) base_scope_ = scope = number();
+  return scope;
 }
 
 void ORegistry::ResolvePath(OString& path) const {
@@ -275,7 +308,7 @@ void ORegistry::ResolvePath(OString& path) const {
 
 std::optional<ORegistry::ValuePath> ORegistry::SplitValuePath(const OString& base_path,
                                                               const OString& path) const {
-  return ValuePaths().FindOrAdd({&resolution_context_, &base_path, &path},
+  return ValuePaths().FindOrAdd(ScopeOf(base_path), {&path},
                                 [&] { return SplitAndResolve(base_path, path); });
 }
 
@@ -297,7 +330,7 @@ std::optional<ORegistry::ValuePath> ORegistry::SplitAndResolve(const OString& ba
 }
 
 std::optional<ORegistry::RootPath> ORegistry::SplitRootPath(const OString& key_path) {
-  return RootPaths().FindOrAdd({&key_path}, [&] { return SplitRoot(key_path.Wide()); });
+  return RootPaths().FindOrAdd(0, {&key_path}, [&] { return SplitRoot(key_path.Wide()); });
 }
 
 std::optional<ORegistry::RootPath> ORegistry::SplitRoot(WideView path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -37,7 +38,10 @@ class ORegistry {
   ORegistry& operator=(const ORegistry&) = default;
   virtual ~ORegistry() = default;
 
-  void SetBasePath(const OString& path) { base_path_ = path; }
+  void SetBasePath(const OString& path) {
+    base_path_ = path;
+    base_scope_ = 0;
+  }
   void SetView(RegistryView view);
 
   // Paths and keys.
@@ -109,7 +113,10 @@ class ORegistry {
   int32_t GetValueSize(const OString& path) const;
 
  protected:
-  void SetResolutionContext(const OString& context) { resolution_context_ = context; }
+  void SetResolutionContext(const OString& context) {
+    resolution_context_ = context;
+    base_scope_ = 0;
+  }
 
  private:
   struct OpenValue {
@@ -117,6 +124,8 @@ class ORegistry {
     OString name;
   };
 
+  // The number that the process gives this registry's resolution context with `base_path`.
+  uint64_t ScopeOf(const OString& base_path) const;
   static std::optional<RootPath> SplitRoot(WideView path);
   std::optional<ValuePath> SplitAndResolve(const OString& base_path, const OString& path) const;
   bool Delete(const ValuePath& path, bool recursive) const;
@@ -135,8 +144,25 @@ class ORegistry {
   std::optional<ByteView> ReadUpTo(const OString& path, size_t limit, DWORD* type, bool& too_large,
                                    ReadBuffer& buffer) const;
 
+  // The scope of the base path once it is known, 0 until then; a copy has the same scope.
+  class ScopeNumber {
+   public:
+    ScopeNumber() = default;
+    ScopeNumber(const ScopeNumber& other) : value_(other.Get()) {}
+    ScopeNumber& operator=(const ScopeNumber& other) { return *this = other.Get(); }
+    ScopeNumber& operator=(uint64_t value) {
+      value_.store(value, std::memory_order_relaxed);
+      return *this;
+    }
+    uint64_t Get() const { return value_.load(std::memory_order_relaxed); }
+
+   private:
+    std::atomic<uint64_t> value_{0};
+  };
+
   OString base_path_;
   OString resolution_context_;
+  mutable ScopeNumber base_scope_;
   REGSAM view_flags_ = 0;
 };
 

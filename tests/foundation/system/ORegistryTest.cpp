@@ -83,6 +83,26 @@ TEST_F(ORegistryTest, PathsResolveByTheirTextWhateverTheirForm) {
   EXPECT_EQ(name_of(OString(bytes, 1251)), OString(u"Caf\u0439"));
 }
 
+// A registry knows the scope of its own base path until the base path changes, and its copies too.
+TEST_F(ORegistryTest, ReadsFollowTheBasePathWhenItChanges) {
+  ORegistry registry;
+  registry.SetBasePath("LOCAL:A");
+  ASSERT_TRUE(registry.SetString("N", "in A"));
+  registry.SetBasePath("LOCAL:B");
+  ASSERT_TRUE(registry.SetString("N", "in B"));
+  for (int again = 0; again < 2; ++again) EXPECT_EQ(registry.GetString("N"), "in B");
+  registry.SetBasePath("LOCAL:A");
+  for (int again = 0; again < 2; ++again) EXPECT_EQ(registry.GetString("N"), "in A");
+  const ORegistry copy = registry;
+  EXPECT_EQ(copy.GetString("N"), "in A");
+
+  ORegistry::ForgetResolvedPaths();
+  EXPECT_EQ(registry.GetString("N"), "in A");
+  ORegistry other;
+  other.SetBasePath("LOCAL:B");
+  EXPECT_EQ(other.GetString("N"), "in B");
+}
+
 TEST_F(ORegistryTest, ThreadsShareTheResolvedPaths) {
   constexpr uint32_t kPaths = 200;
   std::vector<std::jthread> threads;
