@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -150,12 +151,34 @@ std::u16string FontKey(std::u16string_view queue_name, const std::u16string& fon
   return PrinterDataKey(queue_name) + u"\\Data Fonts\\" + font_name;
 }
 
+// The values of each font, for one resolution. Every job of a player adds its queue anew, so they
+// are made once for each resolution.
+struct FontValues {
+  RegistryValue name;
+  RegistryValue data;
+};
+
+const std::map<std::u16string, FontValues>& SampleFontValues(int32_t dpi) {
+  static std::mutex mutex;
+  static std::map<int32_t, std::map<std::u16string, FontValues>> by_resolution;
+  const std::lock_guard lock(mutex);
+  auto [place, added] = by_resolution.try_emplace(dpi);
+  if (added) {
+    for (const auto& [name, font] : SampleFonts(dpi)) {
+      place->second.emplace(
+          name, FontValues{RegistryValue::String(name), RegistryValue::Binary(font.Bytes())});
+    }
+  }
+  return place->second;
+}
+
 }  // namespace
 
 void InstallSampleDataFonts(std::u16string_view queue_name, int32_t dots_per_inch) {
-  for (const auto& [name, font] : SampleFonts(dots_per_inch)) {
-    SetRegistryValue(FontKey(queue_name, name), u"Name", RegistryValue::String(name));
-    SetRegistryValue(FontKey(queue_name, name), u"Data", RegistryValue::Binary(font.Bytes()));
+  for (const auto& [name, values] : SampleFontValues(dots_per_inch)) {
+    const std::u16string key = FontKey(queue_name, name);
+    SetRegistryValue(key, u"Name", values.name);
+    SetRegistryValue(key, u"Data", values.data);
   }
 }
 
