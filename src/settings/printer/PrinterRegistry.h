@@ -50,7 +50,8 @@ class PrinterRegistry : public ORegistry {
       "Global\\Kestrun:PrinterRegistry", kMutexTimeoutMs,
       std::make_shared<MutexPatience>(
           "Another program held the printers' registry lock for 30 s; what needs the lock is "
-          "skipped while it stays held.")};
+          "skipped while it stays held."),
+      OMutex::Handles::SharedByName};
 };
 
 }  // namespace kestrun
