@@ -12,9 +12,10 @@
 namespace kestrun {
 namespace {
 
-constexpr char kEncodingList[] = "Settings:Fonts/Encoding";
-constexpr char kValidatedChecksum[] = "Settings:Fonts/Encoding Validated Checksum";
-constexpr char kSelectLogic[] = "Settings:Fonts/Code Page Select Logic";
+// Read at every document.
+const OString& EncodingListPath() { return "Settings:Fonts/Encoding"_text; }
+const OString& ValidatedChecksumPath() { return "Settings:Fonts/Encoding Validated Checksum"_text; }
+const OString& SelectLogicPath() { return "Settings:Fonts/Code Page Select Logic"_text; }
 
 // The head of an encoding's description. An offset of 0 stands for a part that is absent.
 struct EncodingInfoHeader {
@@ -88,10 +89,10 @@ void CodePageMapper::LoadEncodingSettings() {
   state_.job_named_encoding = false;
 
   const PrinterRegistry& registry = model_.GetPrinterRegistry();
-  state_.configured = registry.GetStringList(kEncodingList).value_or(OStringArray());
+  state_.configured = registry.GetStringList(EncodingListPath()).value_or(OStringArray());
   if (!state_.configured.IsEmpty() && IsEncodingListChanged()) ValidateEncodingList();
   ClearLookups();
-  state_.select_logic = registry.GetDword(kSelectLogic, 0);
+  state_.select_logic = registry.GetDword(SelectLogicPath(), 0);
 }
 
 OStringArray& CodePageMapper::GetActiveEncodings() {
@@ -106,7 +107,7 @@ uint32_t CodePageMapper::GetListChecksum() const {
 }
 
 bool CodePageMapper::IsEncodingListChanged() const {
-  return GetListChecksum() != model_.GetPrinterRegistry().GetDword(kValidatedChecksum, 0);
+  return GetListChecksum() != model_.GetPrinterRegistry().GetDword(ValidatedChecksumPath(), 0);
 }
 
 void CodePageMapper::ValidateEncodingList() {
@@ -115,8 +116,8 @@ void CodePageMapper::ValidateEncodingList() {
   state_.configured.AddMissing(state_.available, LetterCase::Ignore);
 
   const PrinterRegistry& registry = model_.GetPrinterRegistry();
-  if (state_.configured != stored) registry.SetStringList(kEncodingList, state_.configured);
-  registry.SetDword(kValidatedChecksum, GetListChecksum());
+  if (state_.configured != stored) registry.SetStringList(EncodingListPath(), state_.configured);
+  registry.SetDword(ValidatedChecksumPath(), GetListChecksum());
 }
 
 bool CodePageMapper::SetEncoding(const OString& name) {

@@ -36,7 +36,7 @@ void PrinterModelData::LoadModelRecord() {
   const uint32_t stamp = registry_.GetDword(kStampPath, 0);
   const PrinterModelDataStorage::Lock lock;
   PrinterModelDataStorage::SetVersion(stamp);
-  cache_enabled_ = registry_.GetBool("Settings:Cache Model Data", true);
+  cache_enabled_ = registry_.GetBool("Settings:Cache Model Data"_text, true);
   if (!cache_enabled_) PrinterModelDataStorage::ClearAll();
 
   const StorageKey key = MakeStorageKey(":PrinterModelData");

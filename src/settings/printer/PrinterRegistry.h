@@ -47,10 +47,11 @@ class PrinterRegistry : public ORegistry {
   OString maker_code_;
   bool remote_ = false;
   mutable OMutex mutex_{
-      "Global\\Kestrun:PrinterRegistry", kMutexTimeoutMs,
+      "Global\\Kestrun:PrinterRegistry"_text, kMutexTimeoutMs,
       std::make_shared<MutexPatience>(
           "Another program held the printers' registry lock for 30 s; what needs the lock is "
-          "skipped while it stays held.")};
+          "skipped while it stays held."_text),
+      OMutex::Handles::SharedByName};
 };
 
 }  // namespace kestrun

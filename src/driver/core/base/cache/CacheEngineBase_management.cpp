@@ -10,11 +10,6 @@
 namespace kestrun {
 namespace {
 
-constexpr char kBudgetPath[] = "Settings:Cache Size";
-constexpr char kCachingLocationPath[] = "Settings:Caching Location";
-constexpr char kNonCachingLocationPath[] = "Settings:Non-Caching Location";
-constexpr char kLastFlushPath[] = "Cache:Last Automatic Flush";
-
 // The table of records as applications receive it: this header, and then the entries.
 struct RecordTableHeader {
   uint16_t size;
@@ -75,9 +70,10 @@ void CacheEngineBase::LoadSettings(const PrinterRegistry& registry) {
   const OAutoLock lock(registry.GetMutex());
   settings_unread_ = !lock.IsLocked();
   if (settings_unread_) return;
-  budget_ = registry.GetDword(kBudgetPath, budget_);
-  caching_location_ = registry.GetDword(kCachingLocationPath, caching_location_);
-  non_caching_location_ = registry.GetDword(kNonCachingLocationPath, non_caching_location_);
+  budget_ = registry.GetDword("Settings:Cache Size"_text, budget_);
+  caching_location_ = registry.GetDword("Settings:Caching Location"_text, caching_location_);
+  non_caching_location_ =
+      registry.GetDword("Settings:Non-Caching Location"_text, non_caching_location_);
   formats_.Load(registry);
   graphics_.Load(registry);
 }
@@ -93,9 +89,9 @@ void CacheEngineBase::SaveSettings(const PrinterRegistry& registry) const {
   formats_.SaveRecords(registry);
   graphics_.SaveRecords(registry);
   if (settings_unread_) return;
-  registry.SetDword(kBudgetPath, budget_);
-  registry.SetDword(kCachingLocationPath, caching_location_);
-  registry.SetDword(kNonCachingLocationPath, non_caching_location_);
+  registry.SetDword("Settings:Cache Size"_text, budget_);
+  registry.SetDword("Settings:Caching Location"_text, caching_location_);
+  registry.SetDword("Settings:Non-Caching Location"_text, non_caching_location_);
   formats_.SaveIdRange(registry);
   graphics_.SaveIdRange(registry);
 }
@@ -207,9 +203,9 @@ void CacheEngineBase::AutoFlush(prtstream& stream, const CacheFlushRequest& requ
   if (request.month < 1 || request.month > kDecember) return;
   const PrinterRegistry& registry = device_->GetModel().GetPrinterRegistry();
   const int32_t today = DaysSince1980(request.month, request.day, request.year);
-  const auto last = static_cast<int32_t>(registry.GetDword(kLastFlushPath, 0));
+  const auto last = static_cast<int32_t>(registry.GetDword("Cache:Last Automatic Flush"_text, 0));
   if (!IsFlushDue(request, int64_t{today} - last)) return;
-  registry.SetDword(kLastFlushPath, static_cast<uint32_t>(today));
+  registry.SetDword("Cache:Last Automatic Flush"_text, static_cast<uint32_t>(today));
   FlushAll(stream);
 }
 

@@ -84,11 +84,11 @@ uint64_t prtcache::GetTotalSize() const {
 }
 
 void prtcache::Load(const ORegistry& registry) {
-  SetIdRange(registry.GetDword(GetPath("Settings", "ID Min"), id_min_),
-             registry.GetDword(GetPath("Settings", "ID Max"), id_max_));
+  SetIdRange(registry.GetDword(GetPaths().id_min, id_min_),
+             registry.GetDword(GetPaths().id_max, id_max_));
   records_.clear();
-  const uint32_t count = registry.GetDword(GetPath("Cache", "Count"), 0);
-  const auto data = count != 0 ? registry.QueryTypedValue(GetPath("Cache", "Data")) : std::nullopt;
+  const uint32_t count = registry.GetDword(GetPaths().count, 0);
+  const auto data = count != 0 ? registry.QueryTypedValue(GetPaths().data) : std::nullopt;
   if (!data) return;
 
   // Only whole entries count, and no more than the count says.
@@ -108,25 +108,35 @@ void prtcache::Load(const ORegistry& registry) {
 }
 
 void prtcache::SaveIdRange(const ORegistry& registry) const {
-  registry.SetDword(GetPath("Settings", "ID Min"), id_min_);
-  registry.SetDword(GetPath("Settings", "ID Max"), id_max_);
+  registry.SetDword(GetPaths().id_min, id_min_);
+  registry.SetDword(GetPaths().id_max, id_max_);
 }
 
 void prtcache::SaveRecords(const ORegistry& registry) const {
   Bytes data;
   for (const auto& record : records_) AppendBytes(data, BytesOf(record->ToStorage()));
   // A count must never stand with the data of an earlier job.
-  if (data.empty() || registry.SetBinary(GetPath("Cache", "Data"), data) < 0)
+  if (data.empty() || registry.SetBinary(GetPaths().data, data) < 0)
     return DiscardSavedRecords(registry);
-  registry.SetDword(GetPath("Cache", "Count"), static_cast<uint32_t>(records_.size()));
+  registry.SetDword(GetPaths().count, static_cast<uint32_t>(records_.size()));
 }
 
 void prtcache::DiscardSavedRecords(const ORegistry& registry) const {
-  registry.SetDword(GetPath("Cache", "Count"), 0);
+  registry.SetDword(GetPaths().count, 0);
 }
 
-std::string prtcache::GetPath(std::string_view root, std::string_view value) const {
-  return std::string(root).append(":").append(GetName()).append(":: ").append(value);
+namespace {
+
+OString ListPath(std::string_view root, std::string_view name, std::string_view value) {
+  return OString(std::string(root).append(":").append(name).append(":: ").append(value));
 }
+
+}  // namespace
+
+prtcache::Paths::Paths(std::string_view name)
+    : id_min(ListPath("Settings", name, "ID Min")),
+      id_max(ListPath("Settings", name, "ID Max")),
+      count(ListPath("Cache", name, "Count")),
+      data(ListPath("Cache", name, "Data")) {}
 
 }  // namespace kestrun

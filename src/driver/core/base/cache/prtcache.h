@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "driver/core/base/cache/CacheRecord.h"
+#include "foundation/text/OString.h"
 
 namespace kestrun {
 
@@ -56,12 +57,21 @@ class prtcache {
   }
   uint64_t GetTotalSize() const;
 
+ protected:
+  // Where the settings keep a list's values, under the name that they call the list by.
+  struct Paths {
+    explicit Paths(std::string_view name);
+    OString id_min;
+    OString id_max;
+    OString count;
+    OString data;
+  };
+
  private:
   static constexpr uint32_t kDefaultIdMax = 99;
 
-  // What the settings call the list.
-  virtual std::string_view GetName() const = 0;
-  std::string GetPath(std::string_view root, std::string_view value) const;
+  // Built once for each kind of list, since every PDEV reads and writes them.
+  virtual const Paths& GetPaths() const = 0;
 
   std::vector<std::shared_ptr<CacheRecord>> records_;
   std::vector<std::weak_ptr<CacheRecord>> removed_;
@@ -77,7 +87,10 @@ class prtcache_format final : public prtcache {
   }
 
  private:
-  std::string_view GetName() const override { return "Format Cache"; }
+  const Paths& GetPaths() const override {
+    static const Paths paths("Format Cache");
+    return paths;
+  }
 };
 
 class prtcache_graphic final : public prtcache {
@@ -87,7 +100,10 @@ class prtcache_graphic final : public prtcache {
   }
 
  private:
-  std::string_view GetName() const override { return "Graphic Cache"; }
+  const Paths& GetPaths() const override {
+    static const Paths paths("Graphic Cache");
+    return paths;
+  }
 };
 
 }  // namespace kestrun
