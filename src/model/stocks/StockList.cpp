@@ -7,6 +7,7 @@
 #include "foundation/system/OMutex.h"
 #include "model/ModelBounds.h"
 #include "model/PrinterModel.h"
+#include "settings/printer/DriverSettings.h"
 #include "settings/printer/PrinterRegistry.h"
 
 namespace kestrun {
@@ -33,27 +34,17 @@ int CompareStocks(const Stock& left, const Stock& right) {
   return left.IsUserDefined() ? -1 : 1;
 }
 
-// A switch of the queue's settings, read as the driver's settings read it: under the registry's
-// lock, and at its fallback while another program holds the lock.
-bool ReadSwitch(const PrinterRegistry& registry, const OString& path, bool fallback) {
-  const OAutoLock lock(registry.GetMutex());
-  return lock.IsLocked() ? registry.GetBool(path, fallback) != 0 : fallback;
-}
-
 // As the DEVMODE holds it.
 int32_t SignedPaperCode(const Stock& stock) { return static_cast<int16_t>(stock.GetPaperCode()); }
 
 }  // namespace
 
 void StockList::SetModel(const PrinterModel& model, std::optional<StockSource> source) {
-  const PrinterRegistry& registry = model.GetPrinterRegistry();
+  const DriverSettings settings(model.GetPrinterRegistry());
   if (!source) {
-    source = ReadSwitch(registry, "Settings:Disable Shared PaperSize"_text, false)
-                 ? StockSource::Printer
-                 : StockSource::Shared;
+    source = settings.GetDisableSharedPaperSize() ? StockSource::Printer : StockSource::Shared;
   }
-  user_sizes_disabled_ =
-      ReadSwitch(registry, "Settings:Disable User Defined PaperSize"_text, false);
+  user_sizes_disabled_ = settings.GetDisableUserDefinedPaperSize();
   source_ = *source;
   model_ = &model;
   loaded_ = {};

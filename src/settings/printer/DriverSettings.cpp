@@ -17,20 +17,31 @@ class DriverSettingsCore {
     registry_.emplace(registry).SetBasePath("Settings:"_text);
   }
 
-  // The key's value, which `read` takes from the registry the first time; a key that is present has
-  // been read. Nothing, and nothing is remembered, while no printer is set or the registry's mutex
-  // cannot be had.
+  // The key's value, which `read` takes from the registry the first time. Nothing, and nothing is
+  // remembered, while no printer is set or the registry's mutex cannot be had.
   template <typename Reader>
   std::optional<OString> Get(const OString& key, Reader read) {
     const OAutoLock lock(lock_);
-    if (const OString* value = values_.Find(key)) return *value;
+    if (IsLoaded(key)) return Find(key);
     if (!registry_) return std::nullopt;
     const OAutoLock registry_lock(registry_->GetMutex());
     if (!registry_lock.IsLocked()) return std::nullopt;
-    return values_.SetAt(key, read(*registry_));
+    OString value = values_.SetAt(key, read(*registry_));
+    MarkLoaded(key);
+    return value;
   }
 
  private:
+  // Each value that has been read has a mark beside it, under its key and ":Loaded".
+  static OString LoadedKey(const OString& key) { return key + ":Loaded"; }
+  bool IsLoaded(const OString& key) const { return values_.GetInt(LoadedKey(key), 0) != 0; }
+  void MarkLoaded(const OString& key) { values_.SetInt(LoadedKey(key), 1); }
+
+  std::optional<OString> Find(const OString& key) const {
+    const OString* value = values_.Find(key);
+    return value ? std::optional<OString>(*value) : std::nullopt;
+  }
+
   OCriticalSection lock_;  // Guards what follows.
   std::optional<PrinterRegistry> registry_;
   OPropertySet values_;
