@@ -40,15 +40,17 @@ size_t CountMarks(size_t count, uint8_t value) {
   return static_cast<size_t>(count > 1) | static_cast<size_t>(value >= kRunMark);
 }
 
-// `scratch` must have room for two bytes for each of the line's.
-Bytes EncodeRow(ByteView row, ByteSpan scratch) {
-  uint8_t* end = scratch.data();
+// Appends the coded line to `coded`, which keeps room for the longest that a line can take.
+void EncodeRow(ByteView row, Bytes& coded) {
+  const size_t start = coded.size();
+  coded.resize(start + 2 * GetBytesPerLine(row.size()));
+  uint8_t* end = coded.data() + start;
   ForEachRun(row, [&end](size_t count, uint8_t value) {
     *end = static_cast<uint8_t>(kRunMark + count);
     end += CountMarks(count, value);
     *end++ = value;
   });
-  return Bytes(scratch.data(), end);
+  coded.resize(static_cast<size_t>(end - coded.data()));
 }
 
 }  // namespace
@@ -56,15 +58,23 @@ Bytes EncodeRow(ByteView row, ByteSpan scratch) {
 void PcxImageBuilder::Build(MemoryRaster& raster) {
   raster.Rotate();
   const size_t line_bytes = GetBytesPerLine(raster.GetRotatedBytesPerRow());
-  Bytes scratch(2 * line_bytes);
-  std::vector<Bytes> rows;
-  rows.reserve(raster.GetRotatedRows());
+  const auto rows = static_cast<size_t>(std::max(raster.GetRotatedRows(), 0));
+  Bytes coded;
+  std::vector<CodedRow> coded_rows;
+  coded_rows.reserve(rows);
+  size_t data_size = 0;
   for (int32_t y = 0; y < raster.GetRotatedRows();) {
     const int32_t count = raster.CountEqualRows(y, 1, kAnyNumber);
-    rows.insert(rows.end(), count, EncodeRow(raster.GetRotatedRow(y), scratch));
+    const size_t start = coded.size();
+    EncodeRow(raster.GetRotatedRow(y), coded);
+    const CodedRow row{start, coded.size() - start};
+    coded_rows.insert(coded_rows.end(), count, row);
+    data_size += row.size * count;
     y += count;
   }
-  rows_ = std::move(rows);
+  coded_ = std::move(coded);
+  rows_ = std::move(coded_rows);
+  data_size_ = data_size;
   header_ = {};
   if (rows_.empty()) return;
   header_.x_max = static_cast<uint16_t>(raster.GetRotatedWidth() - 1);
@@ -84,15 +94,15 @@ size_t PcxImageBuilder::Measure(const MemoryRaster& raster) {
   return size;
 }
 
-size_t PcxImageBuilder::GetDataSize() const {
-  size_t size = sizeof header_;
-  for (const Bytes& row : rows_) size += row.size();
-  return size;
+ByteView PcxImageBuilder::GetRow(int32_t y) const {
+  return ByteView(coded_).subspan(rows_[y].start, rows_[y].size);
 }
+
+size_t PcxImageBuilder::GetDataSize() const { return sizeof header_ + data_size_; }
 
 uint32_t PcxImageBuilder::GetChecksum() const {
   Crc32 crc;
-  for (const Bytes& row : rows_) crc.Update(row);
+  for (int32_t y = 0; y < GetRowCount(); ++y) crc.Update(GetRow(y));
   return crc.GetValue();
 }
 
@@ -100,7 +110,7 @@ void PcxImageBuilder::Write(prtstream& stream, int32_t first_row, int32_t last_r
   PcxHeader header = header_;
   header.y_max = static_cast<uint16_t>(std::max(last_row - first_row, 0));
   stream.Write(BytesOf(header));
-  for (int32_t y = first_row; y <= last_row; ++y) stream.Write(rows_[y]);
+  for (int32_t y = first_row; y <= last_row; ++y) stream.Write(GetRow(y));
 }
 
 }  // namespace kestrun
