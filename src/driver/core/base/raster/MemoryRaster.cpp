@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 
 #include "driver/core/base/raster/PixelWords.h"
@@ -12,6 +13,9 @@ namespace kestrun {
 namespace {
 
 constexpr uint8_t kWhite = 0xFF;
+// Enough to pass over a page's blank margin in a few looks, few enough that a block holding some
+// ink costs little more to read again row by row.
+constexpr int32_t kBlankBlockRows = 64;
 
 // The ink of a source row from pixel `x` on, as set bits: `count` pixels of it, if a word has room.
 inline uint64_t ReadInk(ByteView row, int64_t x, int32_t count) {
@@ -54,11 +58,6 @@ class MemoryRaster::InkWords {
   size_t GetCount() const { return count_; }
   uint64_t ReadInk(const uint8_t* row, size_t index) const {
     return index < whole_words_ ? ~LoadWord(row + index * sizeof(uint64_t)) : ReadTail(row);
-  }
-  bool HasInk(const uint8_t* row) const {
-    uint64_t white = ~uint64_t{0};
-    for (size_t i = 0; i < whole_words_; ++i) white &= LoadWord(row + i * sizeof(uint64_t));
-    return white != ~uint64_t{0} || (tail_pixels_ > 0 && ReadTail(row) != 0);
   }
 
  private:
@@ -105,14 +104,11 @@ ByteView MemoryRaster::GetSourceRow(int32_t y, int32_t plane) const {
 
 bool MemoryRaster::Trim(const InclusiveRect& clip) {
   if (!top_row_) return false;
-  const InkWords words(width_);
-  int32_t top = 0;
-  while (top < height_ && !HasInk(words, top)) ++top;
+  const int32_t top = FindInkRow(0, 1);
   if (top == height_) return false;
-  int32_t bottom = height_ - 1;
-  while (!HasInk(words, bottom)) --bottom;
+  const int32_t bottom = FindInkRow(height_ - 1, -1);
 
-  const InclusiveRect ink = FindInkColumns(words, top, bottom);
+  const InclusiveRect ink = FindInkColumns(InkWords(width_), top, bottom);
   const InclusiveRect box{std::max(ink.left, clip.left), std::max(ink.top, clip.top),
                           std::min(ink.right, clip.right), std::min(ink.bottom, clip.bottom)};
   if (box.GetWidth() <= 0 || box.GetHeight() <= 0) return false;
@@ -120,12 +116,47 @@ bool MemoryRaster::Trim(const InclusiveRect& clip) {
   return true;
 }
 
-// Most rows of most pages are blank: a whole row is looked at in one pass of word loads.
-bool MemoryRaster::HasInk(const InkWords& words, int32_t y) const {
-  for (int32_t plane = 0; plane < planes_; ++plane) {
-    if (words.HasInk(GetSourceRow(y, plane).data())) return true;
+// Most rows of most pages are blank, so they are taken a block at a time: a block is blank if all
+// its bytes are white, with what lies between its rows, and only one that is not is read row by
+// row. Nothing compares bytes as fast as memcmp: they are all white if the first is and each
+// equals the next.
+int32_t MemoryRaster::FindInkRow(int32_t y, int32_t step) const {
+  const int32_t end = step > 0 ? height_ : -1;
+  while (y != end) {
+    const int32_t rows = std::min(kBlankBlockRows, step > 0 ? height_ - y : y + 1);
+    if (rows > 1 && IsWhiteBlock(step > 0 ? y : y - rows + 1, rows)) {
+      y += rows * step;
+      continue;
+    }
+    for (int32_t i = 0; i < rows; ++i, y += step) {
+      if (!IsBlankRow(y)) return y;
+    }
   }
-  return false;
+  return end;
+}
+
+bool MemoryRaster::IsWhiteBlock(int32_t top, int32_t rows) const {
+  const size_t bytes =
+      static_cast<size_t>(rows - 1) * static_cast<size_t>(std::abs(stride_)) + CountRowBytes(width_);
+  const int32_t lowest = stride_ > 0 ? top : top + rows - 1;
+  for (int32_t plane = 0; plane < planes_; ++plane) {
+    const uint8_t* block = GetSourceRow(lowest, plane).data();
+    if (block[0] != kWhite || std::memcmp(block, block + 1, bytes - 1) != 0) return false;
+  }
+  return true;
+}
+
+bool MemoryRaster::IsBlankRow(int32_t y) const {
+  const auto whole_bytes = static_cast<size_t>(width_ / 8);
+  const int32_t odd_pixels = width_ % 8;
+  for (int32_t plane = 0; plane < planes_; ++plane) {
+    const uint8_t* row = GetSourceRow(y, plane).data();
+    if (whole_bytes > 0 && (row[0] != kWhite || std::memcmp(row, row + 1, whole_bytes - 1) != 0)) {
+      return false;
+    }
+    if (odd_pixels > 0 && (row[whole_bytes] | kWhite >> odd_pixels) != kWhite) return false;
+  }
+  return true;
 }
 
 // The rows must hold some ink. Only the words left of the leftmost ink found so far, and right of

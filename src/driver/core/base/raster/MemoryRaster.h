@@ -80,7 +80,9 @@ class MemoryRaster {
   class InkWords;
 
   ByteView GetSourceRow(int32_t y, int32_t plane) const;
-  bool HasInk(const InkWords& words, int32_t y) const;
+  int32_t FindInkRow(int32_t y, int32_t step) const;
+  bool IsWhiteBlock(int32_t top, int32_t rows) const;
+  bool IsBlankRow(int32_t y) const;
   InclusiveRect FindInkColumns(const InkWords& words, int32_t top, int32_t bottom) const;
 
   void BuildRotatedRows(uint32_t turns);
