@@ -1,6 +1,8 @@
 #include "driver/core/base/raster/PcxImageBuilder.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 #include "driver/core/base/raster/MemoryRaster.h"
@@ -16,22 +18,42 @@ constexpr int32_t kAnyNumber = std::numeric_limits<int32_t>::max();
 
 size_t GetBytesPerLine(size_t row_bytes) { return row_bytes + row_bytes % 2; }
 
-// Calls `emit(count, value)` for each run of the line, in which white is 1.
+// Where the bytes equal to the one at `start` end, looked at eight at a time.
+size_t FindRunEnd(ByteView row, size_t start) {
+  constexpr uint64_t kEachByte = 0x0101'0101'0101'0101;
+  const uint8_t value = row[start];
+  const uint64_t same = kEachByte * value;
+  size_t end = start + 1;
+  for (; end + sizeof(uint64_t) <= row.size(); end += sizeof(uint64_t)) {
+    uint64_t word = 0;
+    std::memcpy(&word, row.data() + end, sizeof word);
+    // The first byte in memory is the word's highest once it is read big end first.
+    const uint64_t differences = __builtin_bswap64(word) ^ same;
+    if (differences != 0) return end + static_cast<size_t>(std::countl_zero(differences)) / 8;
+  }
+  while (end < row.size() && row[end] == value) ++end;
+  return end;
+}
+
+// Calls `emit(count, value)` for each run of the line, in which white is 1. A row of an odd number
+// of bytes is followed by a 0 to make the line even.
 template <typename Emit>
 void ForEachRun(ByteView row, Emit emit) {
-  uint8_t dots = row[0];
-  size_t count = 0;
-  const auto add = [&](uint8_t next) {
-    if (next != dots || count == kLongestRun) {
-      emit(count, static_cast<uint8_t>(~dots));
-      dots = next;
-      count = 0;
+  const bool padded = GetBytesPerLine(row.size()) > row.size();
+  bool pad_taken = !padded;
+  for (size_t start = 0; start < row.size();) {
+    const uint8_t dots = row[start];
+    const size_t end = FindRunEnd(row, start);
+    size_t count = end - start;
+    if (end == row.size() && !pad_taken && dots == 0) {
+      ++count;
+      pad_taken = true;
     }
-    ++count;
-  };
-  for (const uint8_t next : row) add(next);
-  if (GetBytesPerLine(row.size()) > row.size()) add(0);
-  emit(count, static_cast<uint8_t>(~dots));
+    for (; count > kLongestRun; count -= kLongestRun) emit(kLongestRun, static_cast<uint8_t>(~dots));
+    emit(count, static_cast<uint8_t>(~dots));
+    start = end;
+  }
+  if (!pad_taken) emit(1, uint8_t{0xFF});
 }
 
 // 1 if the run needs a count before its value, else 0. In a photograph that is a matter of chance,
