@@ -106,7 +106,7 @@ bool DatamaxRLE2::EncodeWithinBudget(MemoryRaster& raster, size_t budget) {
     AddChunk(BuildRecord(FindRuns(raster.GetRotatedRow(y), width, runs), repeats, record));
     y += repeats;
   }
-  if (GetChunks().empty() || !fits()) {
+  if (GetChunkCount() == 0 || !fits()) {
     FreeChunks();
     return false;
   }
@@ -121,7 +121,7 @@ void DatamaxRLE2::Write(prtstream& stream) const {
   stream.WriteXmlEscaped(BytesOf(header_));
   // The printer expects this byte, though no size counts it.
   stream.WriteByte(0);
-  for (const Bytes& chunk : GetChunks()) stream.WriteXmlEscaped(chunk);
+  for (size_t i = 0; i < GetChunkCount(); ++i) stream.WriteXmlEscaped(GetChunk(i));
 }
 
 uint32_t DatamaxRLE2::GetChecksum() const {
