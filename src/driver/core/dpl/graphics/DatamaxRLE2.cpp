@@ -82,10 +82,8 @@ bool HasTooManyRuns(const MemoryRaster& raster, size_t budget) {
   size_t edges = 0;
   for (int32_t y = 0; y < raster.GetRotatedRows() && edges / 2 <= budget;
        y += raster.CountEqualRows(y, 1, kMostRepeats)) {
-    const ByteView row = raster.GetRotatedRow(y);
-    for (size_t word = 0; word < CountWords(row); ++word) {
-      edges += std::popcount(FindEdges(row, word));
-    }
+    ForEachEdgeWord(raster.GetRotatedRow(y),
+                    [&edges](size_t, uint64_t word_edges) { edges += std::popcount(word_edges); });
   }
   return edges / 2 > budget;
 }

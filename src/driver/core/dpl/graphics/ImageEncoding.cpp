@@ -73,14 +73,13 @@ size_t CountStoredRuns(ByteView row, size_t width) {
   const auto count_pieces = [](size_t length) { return (length + kLongestRun - 1) / kLongestRun; };
   size_t runs = 0;
   size_t run_start = 0;
-  for (size_t word = 0; word < CountWords(row); ++word) {
-    const uint64_t edges = FindEdges(row, word);
-    if (edges == 0) continue;
+  ForEachEdgeWord(row, [&](size_t word, uint64_t edges) {
+    if (edges == 0) return;
     // Only the run that ends at a word's first edge can be a long one.
     const size_t x = word * kWordPixels;
     runs += count_pieces(x + std::countl_zero(edges) + 1 - run_start) + std::popcount(edges) - 1;
     run_start = x + kWordPixels - std::countr_zero(edges);
-  }
+  });
   const size_t white_pieces = count_pieces(width - run_start);
   runs += white_pieces;
   return white_pieces > 0 && runs > 1 ? runs - 1 : runs;
