@@ -136,8 +136,8 @@ int32_t MemoryRaster::FindInkRow(int32_t y, int32_t step) const {
 }
 
 bool MemoryRaster::IsWhiteBlock(int32_t top, int32_t rows) const {
-  const size_t bytes =
-      static_cast<size_t>(rows - 1) * static_cast<size_t>(std::abs(stride_)) + CountRowBytes(width_);
+  const size_t bytes = static_cast<size_t>(rows - 1) * static_cast<size_t>(std::abs(stride_)) +
+                       CountRowBytes(width_);
   const int32_t lowest = stride_ > 0 ? top : top + rows - 1;
   for (int32_t plane = 0; plane < planes_; ++plane) {
     const uint8_t* block = GetSourceRow(lowest, plane).data();

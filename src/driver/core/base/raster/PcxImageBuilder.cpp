@@ -49,7 +49,8 @@ void ForEachRun(ByteView row, Emit emit) {
       ++count;
       pad_taken = true;
     }
-    for (; count > kLongestRun; count -= kLongestRun) emit(kLongestRun, static_cast<uint8_t>(~dots));
+    for (; count > kLongestRun; count -= kLongestRun)
+      emit(kLongestRun, static_cast<uint8_t>(~dots));
     emit(count, static_cast<uint8_t>(~dots));
     start = end;
   }
