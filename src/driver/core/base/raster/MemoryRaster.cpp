@@ -1,9 +1,10 @@
 #include "driver/core/base/raster/MemoryRaster.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "driver/core/base/raster/PixelWords.h"
 #include "driver/core/base/raster/QuarterTurns.h"
@@ -12,6 +13,9 @@ namespace kestrun {
 namespace {
 
 constexpr uint8_t kWhite = 0xFF;
+// Enough to pass over a page's blank margin in a few looks, few enough that a block holding some
+// ink costs little more to read again row by row.
+constexpr int32_t kBlankBlockRows = 64;
 
 // The ink of a source row from pixel `x` on, as set bits: `count` pixels of it, if a word has room.
 inline uint64_t ReadInk(ByteView row, int64_t x, int32_t count) {
@@ -23,6 +27,17 @@ inline uint64_t ReadInk(ByteView row, int64_t x, int32_t count) {
   return count >= kWordPixels ? ~pixels : ~(pixels | ~uint64_t{0} >> count);
 }
 
+inline uint64_t LoadWord(const uint8_t* bytes) {
+  uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return __builtin_bswap64(word);
+}
+
+inline void StoreWord(uint8_t* bytes, uint64_t word) {
+  word = __builtin_bswap64(word);
+  std::memcpy(bytes, &word, sizeof word);
+}
+
 uint32_t GetQuarterTurns(Flags<RasterMirror> mirror) {
   if (mirror.Has(RasterMirror::HalfTurn)) return 2;
   if (mirror.Has(RasterMirror::QuarterTurn)) return 1;
@@ -30,6 +45,32 @@ uint32_t GetQuarterTurns(Flags<RasterMirror> mirror) {
 }
 
 }  // namespace
+
+// The source rows' ink a word at a time, as set bits. A last word that the width does not fill is
+// read by bytes, and its bits past the width are clear, whatever the surface holds there.
+class MemoryRaster::InkWords {
+ public:
+  explicit InkWords(int32_t width)
+      : whole_words_(static_cast<size_t>(width / kWordPixels)),
+        tail_pixels_(width % kWordPixels),
+        count_(whole_words_ + (tail_pixels_ > 0 ? 1 : 0)) {}
+
+  size_t GetCount() const { return count_; }
+  uint64_t ReadInk(const uint8_t* row, size_t index) const {
+    return index < whole_words_ ? ~LoadWord(row + index * sizeof(uint64_t)) : ReadTail(row);
+  }
+
+ private:
+  uint64_t ReadTail(const uint8_t* row) const {
+    std::array<uint8_t, sizeof(uint64_t)> bytes{};
+    std::memcpy(bytes.data(), row + whole_words_ * sizeof(uint64_t), CountRowBytes(tail_pixels_));
+    return ~LoadWord(bytes.data()) & ~(~uint64_t{0} >> tail_pixels_);
+  }
+
+  size_t whole_words_;
+  int32_t tail_pixels_;
+  size_t count_;
+};
 
 void MemoryRaster::Create(int32_t width, int32_t height, int32_t planes) {
   const size_t row_bytes = CountRowBytes(width);
@@ -63,13 +104,11 @@ ByteView MemoryRaster::GetSourceRow(int32_t y, int32_t plane) const {
 
 bool MemoryRaster::Trim(const InclusiveRect& clip) {
   if (!top_row_) return false;
-  int32_t top = 0;
-  while (top < height_ && IsBlankRow(top)) ++top;
+  const int32_t top = FindInkRow(0, 1);
   if (top == height_) return false;
-  int32_t bottom = height_ - 1;
-  while (IsBlankRow(bottom)) --bottom;
+  const int32_t bottom = FindInkRow(height_ - 1, -1);
 
-  const InclusiveRect ink = FindInkColumns(top, bottom);
+  const InclusiveRect ink = FindInkColumns(InkWords(width_), top, bottom);
   const InclusiveRect box{std::max(ink.left, clip.left), std::max(ink.top, clip.top),
                           std::min(ink.right, clip.right), std::min(ink.bottom, clip.bottom)};
   if (box.GetWidth() <= 0 || box.GetHeight() <= 0) return false;
@@ -77,8 +116,36 @@ bool MemoryRaster::Trim(const InclusiveRect& clip) {
   return true;
 }
 
-// Most rows of most pages are blank, and nothing compares bytes as fast as memcmp: they are all
-// white if the first is and each equals the next.
+// Most rows of most pages are blank, so they are taken a block at a time: a block is blank if all
+// its bytes are white, with what lies between its rows, and only one that is not is read row by
+// row. Nothing compares bytes as fast as memcmp: they are all white if the first is and each
+// equals the next.
+int32_t MemoryRaster::FindInkRow(int32_t y, int32_t step) const {
+  const int32_t end = step > 0 ? height_ : -1;
+  while (y != end) {
+    const int32_t rows = std::min(kBlankBlockRows, step > 0 ? height_ - y : y + 1);
+    if (rows > 1 && IsWhiteBlock(step > 0 ? y : y - rows + 1, rows)) {
+      y += rows * step;
+      continue;
+    }
+    for (int32_t i = 0; i < rows; ++i, y += step) {
+      if (!IsBlankRow(y)) return y;
+    }
+  }
+  return end;
+}
+
+bool MemoryRaster::IsWhiteBlock(int32_t top, int32_t rows) const {
+  const size_t bytes = static_cast<size_t>(rows - 1) * static_cast<size_t>(std::abs(stride_)) +
+                       CountRowBytes(width_);
+  const int32_t lowest = stride_ > 0 ? top : top + rows - 1;
+  for (int32_t plane = 0; plane < planes_; ++plane) {
+    const uint8_t* block = GetSourceRow(lowest, plane).data();
+    if (block[0] != kWhite || std::memcmp(block, block + 1, bytes - 1) != 0) return false;
+  }
+  return true;
+}
+
 bool MemoryRaster::IsBlankRow(int32_t y) const {
   const auto whole_bytes = static_cast<size_t>(width_ / 8);
   const int32_t odd_pixels = width_ % 8;
@@ -92,23 +159,36 @@ bool MemoryRaster::IsBlankRow(int32_t y) const {
   return true;
 }
 
-// The rows must hold some ink.
-InclusiveRect MemoryRaster::FindInkColumns(int32_t top, int32_t bottom) const {
-  std::vector<uint64_t> columns(CountWords(GetSourceRow(top, 0)));
+// The rows must hold some ink. Only the words left of the leftmost ink found so far, and right of
+// the rightmost, can move the edges, so a row is read from each end only up to those.
+InclusiveRect MemoryRaster::FindInkColumns(const InkWords& words, int32_t top,
+                                           int32_t bottom) const {
+  size_t first = words.GetCount() - 1;
+  size_t last = 0;
+  uint64_t first_ink = 0;
+  uint64_t last_ink = 0;
   for (int32_t plane = 0; plane < planes_; ++plane) {
     for (int32_t y = top; y <= bottom; ++y) {
-      const ByteView row = GetSourceRow(y, plane);
-      for (size_t i = 0; i < columns.size(); ++i) columns[i] |= ~LoadPixels(row, i * 8);
+      const uint8_t* row = GetSourceRow(y, plane).data();
+      for (size_t i = 0; i <= first; ++i) {
+        const uint64_t ink = words.ReadInk(row, i);
+        if (ink == 0) continue;
+        first_ink = i < first ? ink : first_ink | ink;
+        first = i;
+        break;
+      }
+      for (size_t i = words.GetCount(); i-- > last;) {
+        const uint64_t ink = words.ReadInk(row, i);
+        if (ink == 0) continue;
+        last_ink = i > last ? ink : last_ink | ink;
+        last = i;
+        break;
+      }
     }
   }
-  columns.back() &= ~uint64_t{0} << (columns.size() * kWordPixels - width_);
-
-  int32_t first = 0;
-  auto last = static_cast<int32_t>(columns.size() - 1);
-  while (columns[first] == 0) ++first;
-  while (columns[last] == 0) --last;
-  return {first * kWordPixels + std::countl_zero(columns[first]), top,
-          last * kWordPixels + (kWordPixels - 1 - std::countr_zero(columns[last])), bottom};
+  return {static_cast<int32_t>(first) * kWordPixels + std::countl_zero(first_ink), top,
+          static_cast<int32_t>(last) * kWordPixels + (kWordPixels - 1 - std::countr_zero(last_ink)),
+          bottom};
 }
 
 void MemoryRaster::RotateForOutput(TransformSystem system, Flags<RasterMirror> mirror,
@@ -142,15 +222,29 @@ void MemoryRaster::BuildRotatedRows(uint32_t turns) {
   FreeRows();
 }
 
+// Whole words go straight from byte to byte; only a row's last, partial word takes the general way.
 void MemoryRaster::CopyRows(int32_t plane) {
   const int64_t left = margins_.left;
+  const auto first_byte = static_cast<size_t>(left / 8);
+  const auto shift = static_cast<uint32_t>(left % 8);
   const int32_t width = rotated_width_;
+  const int32_t whole = width / kWordPixels * kWordPixels;
   for (int32_t y = 0; y < rotated_rows_; ++y) {
     const ByteView source = GetSourceRow(static_cast<int32_t>(margins_.top) + y, plane);
     const ByteSpan target = EditRotatedRow(y, plane);
-    for (int32_t x = 0; x < width; x += kWordPixels) {
-      StorePixels(target, x / 8, ReadInk(source, left + x, width - x));
+    const uint8_t* from = source.data() + first_byte;
+    uint8_t* to = target.data();
+    if (shift == 0) {
+      for (int32_t x = 0; x < whole; x += kWordPixels, from += 8, to += 8) {
+        StoreWord(to, ~LoadWord(from));
+      }
+    } else {
+      // A whole word with a shift ends in the byte after it, which lies inside the row.
+      for (int32_t x = 0; x < whole; x += kWordPixels, from += 8, to += 8) {
+        StoreWord(to, ~(LoadWord(from) << shift | from[8] >> (8 - shift)));
+      }
     }
+    if (whole < width) StorePixels(target, whole / 8, ReadInk(source, left + whole, width - whole));
   }
 }
 

@@ -77,9 +77,13 @@ class MemoryRaster {
   ByteSpan EditRotatedRow(int32_t y, int32_t plane) {
     return ByteSpan(rotated_).subspan(GetRotatedOffset(y, plane), rotated_row_bytes_);
   }
+  class InkWords;
+
   ByteView GetSourceRow(int32_t y, int32_t plane) const;
+  int32_t FindInkRow(int32_t y, int32_t step) const;
+  bool IsWhiteBlock(int32_t top, int32_t rows) const;
   bool IsBlankRow(int32_t y) const;
-  InclusiveRect FindInkColumns(int32_t top, int32_t bottom) const;
+  InclusiveRect FindInkColumns(const InkWords& words, int32_t top, int32_t bottom) const;
 
   void BuildRotatedRows(uint32_t turns);
   void CopyRows(int32_t plane);

@@ -51,8 +51,18 @@ class PcxImageBuilder {
   void Write(prtstream& stream, int32_t first_row, int32_t last_row) const;
 
  private:
+  struct CodedRow {
+    size_t start = 0;
+    size_t size = 0;
+  };
+
+  ByteView GetRow(int32_t y) const;
+
   PcxHeader header_;
-  std::vector<Bytes> rows_;
+  // The coded rows one after another; rows that are alike share their bytes.
+  Bytes coded_;
+  std::vector<CodedRow> rows_;
+  size_t data_size_ = 0;
 };
 
 }  // namespace kestrun

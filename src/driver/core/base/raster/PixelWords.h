@@ -43,6 +43,22 @@ inline uint64_t FindEdges(ByteView row, size_t index) {
   return word ^ (word << 1 | (next < row.size() ? row[next] >> 7 : 0));
 }
 
+// Calls `visit(index, edges)` with FindEdges for each of the row's words in turn. All but the last
+// word are read straight from the bytes, as their right-hand neighbour is always there.
+template <typename Visit>
+void ForEachEdgeWord(ByteView row, Visit visit) {
+  const size_t words = CountWords(row);
+  if (words == 0) return;
+  const uint8_t* bytes = row.data();
+  for (size_t index = 0; index + 1 < words; ++index, bytes += sizeof(uint64_t)) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    word = __builtin_bswap64(word);
+    visit(index, word ^ (word << 1 | bytes[sizeof word] >> 7));
+  }
+  visit(words - 1, FindEdges(row, words - 1));
+}
+
 constexpr uint64_t ReversePixels(uint64_t word) {
   word = (word & 0x5555'5555'5555'5555) << 1 | (word >> 1 & 0x5555'5555'5555'5555);
   word = (word & 0x3333'3333'3333'3333) << 2 | (word >> 2 & 0x3333'3333'3333'3333);

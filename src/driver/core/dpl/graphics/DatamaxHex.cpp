@@ -71,14 +71,14 @@ void DatamaxHex::Encode(MemoryRaster& raster) {
 
 // The line end after the last record is that of the download command.
 void DatamaxHex::Write(prtstream& stream) const {
-  for (const Bytes& record : GetChunks()) {
-    if (&record != &GetChunks().front()) stream.EndLine();
-    stream.WriteXmlEscaped(record);
+  for (size_t i = 0; i < GetChunkCount(); ++i) {
+    if (i > 0) stream.EndLine();
+    stream.WriteXmlEscaped(GetChunk(i));
   }
 }
 
 size_t DatamaxHex::GetDataSize() const {
-  return GetChunks().empty() ? 0 : GetChunkBytes() - kEndRecord.size();
+  return GetChunkCount() == 0 ? 0 : GetChunkBytes() - kEndRecord.size();
 }
 
 void DatamaxHex::AddRowRecord(ByteView row) {

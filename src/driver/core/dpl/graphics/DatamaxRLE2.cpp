@@ -82,10 +82,8 @@ bool HasTooManyRuns(const MemoryRaster& raster, size_t budget) {
   size_t edges = 0;
   for (int32_t y = 0; y < raster.GetRotatedRows() && edges / 2 <= budget;
        y += raster.CountEqualRows(y, 1, kMostRepeats)) {
-    const ByteView row = raster.GetRotatedRow(y);
-    for (size_t word = 0; word < CountWords(row); ++word) {
-      edges += std::popcount(FindEdges(row, word));
-    }
+    ForEachEdgeWord(raster.GetRotatedRow(y),
+                    [&edges](size_t, uint64_t word_edges) { edges += std::popcount(word_edges); });
   }
   return edges / 2 > budget;
 }
@@ -106,7 +104,7 @@ bool DatamaxRLE2::EncodeWithinBudget(MemoryRaster& raster, size_t budget) {
     AddChunk(BuildRecord(FindRuns(raster.GetRotatedRow(y), width, runs), repeats, record));
     y += repeats;
   }
-  if (GetChunks().empty() || !fits()) {
+  if (GetChunkCount() == 0 || !fits()) {
     FreeChunks();
     return false;
   }
@@ -121,7 +119,7 @@ void DatamaxRLE2::Write(prtstream& stream) const {
   stream.WriteXmlEscaped(BytesOf(header_));
   // The printer expects this byte, though no size counts it.
   stream.WriteByte(0);
-  for (const Bytes& chunk : GetChunks()) stream.WriteXmlEscaped(chunk);
+  for (size_t i = 0; i < GetChunkCount(); ++i) stream.WriteXmlEscaped(GetChunk(i));
 }
 
 uint32_t DatamaxRLE2::GetChecksum() const {

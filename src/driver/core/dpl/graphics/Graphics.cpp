@@ -4,20 +4,21 @@
 
 namespace kestrun {
 
-uint32_t Graphics::GetChecksum() const {
-  Crc32 crc;
-  for (const Bytes& chunk : chunks_) crc.Update(chunk);
-  return crc.GetValue();
-}
+uint32_t Graphics::GetChecksum() const { return Crc32Compute(data_); }
 
 void Graphics::AddChunk(ByteView chunk) {
-  chunks_.emplace_back(chunk.begin(), chunk.end());
-  chunk_bytes_ += chunk.size();
+  data_.insert(data_.end(), chunk.begin(), chunk.end());
+  chunk_ends_.push_back(data_.size());
+}
+
+ByteView Graphics::GetChunk(size_t index) const {
+  const size_t start = index == 0 ? 0 : chunk_ends_[index - 1];
+  return ByteView(data_).subspan(start, chunk_ends_[index] - start);
 }
 
 void Graphics::FreeChunks() {
-  chunks_.clear();
-  chunk_bytes_ = 0;
+  data_ = Bytes();
+  chunk_ends_ = std::vector<size_t>();
 }
 
 }  // namespace kestrun

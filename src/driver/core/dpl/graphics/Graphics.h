@@ -31,15 +31,16 @@ class Graphics {
   virtual uint32_t GetChecksum() const;
 
  protected:
-  // The data is kept in chunks of a record each, so that it is never moved as it grows.
+  // The data is kept as chunks of a record each, one after another in a single buffer.
   void AddChunk(ByteView chunk);
   void FreeChunks();
-  const std::vector<Bytes>& GetChunks() const { return chunks_; }
-  size_t GetChunkBytes() const { return chunk_bytes_; }
+  size_t GetChunkCount() const { return chunk_ends_.size(); }
+  ByteView GetChunk(size_t index) const;
+  size_t GetChunkBytes() const { return data_.size(); }
 
  private:
-  std::vector<Bytes> chunks_;
-  size_t chunk_bytes_ = 0;
+  Bytes data_;
+  std::vector<size_t> chunk_ends_;
 };
 
 }  // namespace kestrun

@@ -38,13 +38,16 @@ std::unique_ptr<Graphics> EncodeWithinBudget(MemoryRaster& raster, size_t budget
   return image;
 }
 
-// The smallest of the model's formats. PCX and hex are only measured unless they win.
+// The smallest of the model's formats. Hex is only measured unless it wins; PCX is made at once,
+// since it is kept as often as not, and its size is that of what it makes.
 std::unique_ptr<Graphics> ChooseImageEncoding(MemoryRaster& raster, const extmodel& model) {
   GraphicsEncoding candidate = GraphicsEncoding::Hex;
   size_t budget = Graphics::kNoBudget;
+  std::unique_ptr<Graphics> pcx;
   if (model.AllowsPCX()) {
     candidate = GraphicsEncoding::Pcx;
-    budget = DatamaxPCX::Measure(raster);
+    pcx = EncodeAs(GraphicsEncoding::Pcx, raster, model);
+    budget = pcx->GetDataSize() + sizeof(PcxHeader);
   }
   if (model.AllowsHex() && raster.GetRotatedWidth() < DatamaxHex::kMaxWidth) {
     if (const size_t size = DatamaxHex::EstimateSize(raster); size < budget) {
@@ -58,7 +61,9 @@ std::unique_ptr<Graphics> ChooseImageEncoding(MemoryRaster& raster, const extmod
   } else if (model.AllowsRLEX()) {
     image = EncodeWithinBudget<KestrunRLEX>(raster, budget);
   }
-  return image ? std::move(image) : EncodeAs(candidate, raster, model);
+  if (image) return image;
+  if (candidate == GraphicsEncoding::Pcx) return pcx;
+  return EncodeAs(candidate, raster, model);
 }
 
 // The printer keeps a row as runs of at most 127 pixels, a byte each, and leaves out a last one
@@ -68,14 +73,13 @@ size_t CountStoredRuns(ByteView row, size_t width) {
   const auto count_pieces = [](size_t length) { return (length + kLongestRun - 1) / kLongestRun; };
   size_t runs = 0;
   size_t run_start = 0;
-  for (size_t word = 0; word < CountWords(row); ++word) {
-    const uint64_t edges = FindEdges(row, word);
-    if (edges == 0) continue;
+  ForEachEdgeWord(row, [&](size_t word, uint64_t edges) {
+    if (edges == 0) return;
     // Only the run that ends at a word's first edge can be a long one.
     const size_t x = word * kWordPixels;
     runs += count_pieces(x + std::countl_zero(edges) + 1 - run_start) + std::popcount(edges) - 1;
     run_start = x + kWordPixels - std::countr_zero(edges);
-  }
+  });
   const size_t white_pieces = count_pieces(width - run_start);
   runs += white_pieces;
   return white_pieces > 0 && runs > 1 ? runs - 1 : runs;

@@ -86,16 +86,16 @@ bool KestrunRLEX::EncodeWithinBudget(MemoryRaster& raster, size_t budget) {
       break;
     }
   }
-  return !GetChunks().empty();
+  return GetChunkCount() > 0;
 }
 
 void KestrunRLEX::Write(prtstream& stream) const {
   stream.WriteWord(kVersion);
   stream.WriteDword(static_cast<uint32_t>(GetChunkBytes()));
-  stream.WriteDword(static_cast<uint32_t>(row_bytes_ * GetChunks().size()));
+  stream.WriteDword(static_cast<uint32_t>(row_bytes_ * GetChunkCount()));
   stream.WriteWord(row_bytes_);
   stream.WriteWord(width_);
-  for (const Bytes& row : GetChunks()) stream.Write(row);
+  for (size_t y = 0; y < GetChunkCount(); ++y) stream.Write(GetChunk(y));
 }
 
 }  // namespace kestrun

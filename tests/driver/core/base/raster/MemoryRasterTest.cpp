@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
 #include "tests/driver/core/base/support/Rasters.h"
 
 namespace kestrun {
@@ -69,6 +73,73 @@ TEST(MemoryRaster, TurnsExactlyWhatLiesInsideTheClip) {
       ASSERT_TRUE(raster.Trim(clip));
       raster.Rotate();
       EXPECT_EQ(RotatedPictureOf(raster), Turned(inside, turns)) << clip.left << ", " << turns;
+    }
+  }
+}
+
+// Ink put where the top and bottom rows of the box do not reach its left and right edges.
+Picture ShapeOf(char shape, int32_t width, int32_t height) {
+  Picture picture(height, std::string(width, '.'));
+  for (int32_t y = 0; y < height; ++y) {
+    const int32_t across = y * (width - 1) / std::max(height - 1, 1);
+    switch (shape) {
+      case '/': picture[height - 1 - y][across] = '#'; break;
+      case '\\': picture[y][across] = '#'; break;
+      case '<': picture[y][std::abs(2 * across - (width - 1))] = '#'; break;
+      case '+': picture[y][width / 2] = '#'; break;
+      case '#': picture[y].assign(width, '#'); break;
+      default: break;
+    }
+  }
+  if (shape == '+') picture[height / 2].assign(width, '#');
+  if (shape == ':') picture[1][width - 1] = picture[height - 2][0] = '#';
+  return picture;
+}
+
+// The box that a plain look at every pixel finds; none when there is no ink.
+std::optional<InclusiveRect> InkBoxOf(const Picture& picture) {
+  std::optional<InclusiveRect> box;
+  for (int32_t y = 0; y < static_cast<int32_t>(picture.size()); ++y) {
+    for (int32_t x = 0; x < static_cast<int32_t>(picture[y].size()); ++x) {
+      if (picture[y][x] != '#') continue;
+      if (!box) box = InclusiveRect{x, y, x, y};
+      box = InclusiveRect{std::min(box->left, x), std::min(box->top, y), std::max(box->right, x),
+                          std::max(box->bottom, y)};
+    }
+  }
+  return box;
+}
+
+TEST(MemoryRaster, TrimsAndTurnsEveryShapeAsAPlainLookAtEachPixelDoes) {
+  for (const int32_t width : {1, 5, 63, 64, 70, 128, 131, 203}) {
+    for (const char shape : {'/', '\\', '<', '+', '#', ':', '.'}) {
+      const int32_t height = std::max(width / 2, 4) + 2;
+      Picture picture = ShapeOf(shape, width, height);
+      // A white border, so that the box lies inside the page.
+      for (std::string& row : picture) row = ".." + row + "...";
+      picture.insert(picture.begin(), std::string(width + 5, '.'));
+      picture.push_back(std::string(width + 5, '.'));
+
+      const std::optional<InclusiveRect> box = InkBoxOf(picture);
+      MemoryRaster raster = RasterOf(picture);
+      ASSERT_EQ(raster.Trim(kEverywhere), box.has_value()) << shape << width;
+      if (!box) continue;
+      const int32_t page_width = width + 5;
+      const auto page_height = static_cast<int32_t>(picture.size());
+      EXPECT_THAT(raster.GetMargins(), FieldsAre(box->left, page_width - 1 - box->right, box->top,
+                                                 page_height - 1 - box->bottom))
+          << shape << width;
+      Picture inside;
+      for (int32_t y = box->top; y <= box->bottom; ++y) {
+        inside.push_back(picture[y].substr(box->left, box->GetWidth()));
+      }
+      for (uint32_t turns = 0; turns < 4; ++turns) {
+        MemoryRaster turned = RasterOf(picture);
+        turned.SetRotation(turns);
+        ASSERT_TRUE(turned.Trim(kEverywhere));
+        turned.Rotate();
+        EXPECT_EQ(RotatedPictureOf(turned), Turned(inside, turns)) << shape << width << turns;
+      }
     }
   }
 }

@@ -104,6 +104,43 @@ TEST(Graphics, PcxHasItsHeaderAndEvenLines) {
   EXPECT_EQ(DatamaxPCX::Measure(MemoryRaster()), 128u);
 }
 
+// The rows of a PCX image coded the plain way, a byte at a time: lines of an even number of bytes
+// in which white is 1, and runs of up to 63 equal bytes.
+std::string PlainPcxRows(const Picture& picture) {
+  std::string coded;
+  for (const std::string& row : picture) {
+    std::string line((row.size() + 15) / 16 * 2, '\xFF');
+    for (size_t x = 0; x < row.size(); ++x) {
+      if (row[x] == '#') line[x / 8] = static_cast<char>(line[x / 8] & ~(0x80 >> x % 8));
+    }
+    for (size_t start = 0; start < line.size();) {
+      size_t count = 1;
+      while (start + count < line.size() && count < 63 && line[start + count] == line[start]) {
+        ++count;
+      }
+      const auto value = static_cast<uint8_t>(line[start]);
+      if (count > 1 || value >= 0xC0) coded += static_cast<char>(0xC0 + count);
+      coded += static_cast<char>(value);
+      start += count;
+    }
+  }
+  return coded;
+}
+
+TEST(Graphics, PcxCodesRunsAsAPlainByteByByteCoderDoes) {
+  std::vector<Picture> pictures;
+  for (const size_t width : {1, 8, 9, 63 * 8, 63 * 8 + 8, 64 * 8, 126 * 8, 127 * 8, 1031, 2040}) {
+    pictures.push_back({Ink(width), White(width), Ink(width - 1) + ".", "#" + White(width - 1)});
+    for (const size_t longest_run : {1, 9, 70, 1200}) {
+      pictures.push_back(NoisePicture(width, 6, longest_run));
+    }
+  }
+  DatamaxPCX pcx;
+  for (const Picture& picture : pictures) {
+    EXPECT_EQ(Encode(pcx, picture).substr(128), PlainPcxRows(picture)) << picture[0].size();
+  }
+}
+
 TEST(Graphics, HexRunsUpwardsAndRepeatsBeforeOrAfterARow) {
   const Picture picture = {"#.#.#.###", "...#..#..", "...#..#..", "####....."};
   DatamaxHexOldFormat old_hex;
