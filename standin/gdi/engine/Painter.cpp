@@ -1,5 +1,6 @@
 #include "standin/gdi/engine/Painter.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "standin/gdi/Rectangles.h"
@@ -17,11 +18,32 @@ LONG Wrap(int64_t position, LONG period) {
   return static_cast<LONG>((position % period + period) % period);
 }
 
+bool IsClear(const uint8_t* bytes, size_t size) {
+  uint64_t word = 0;
+  std::memcpy(&word, bytes, size);
+  return word == 0;
+}
+
 // Fills a row with copies of its first `period` bytes.
 void Repeat(uint8_t* row, size_t period, size_t size) {
   for (size_t done = period; done < size; done *= 2) {
     std::memcpy(row + done, row, std::min(done, size - done));
   }
+}
+
+// The bytes from the first that is not 0 up to the last that is not; empty when all are 0.
+Painter::Bytes SetBytes(const uint8_t* row, size_t size) {
+  size_t begin = 0;
+  while (begin + sizeof(uint64_t) <= size && IsClear(row + begin, sizeof(uint64_t))) {
+    begin += sizeof(uint64_t);
+  }
+  while (begin < size && row[begin] == 0) ++begin;
+  size_t end = size;
+  while (end >= begin + sizeof(uint64_t) && IsClear(row + end - sizeof(uint64_t), sizeof(uint64_t))) {
+    end -= sizeof(uint64_t);
+  }
+  while (end > begin && row[end - 1] == 0) --end;
+  return {begin, end};
 }
 
 RECTL Within(const RECTL& area, const Layer& layer) {
@@ -63,17 +85,26 @@ void Painter::PaintRect(const RECTL& rect, const Layer& source, const Layer& mas
 
 void Painter::PaintRow(LONG y, const Span& span, const Layer& source, const Layer& mask) {
   uint8_t* destination = Row(target_, y) + span.first_byte;
+  const uint8_t* choice = mask.pixels ? MaskRow(mask, y, span) : nullptr;
+  // Strokes and fills come through masks that are mostly clear, and where a clear bit keeps the
+  // target there is nothing to work out.
+  Bytes bytes{0, span.size};
+  if (choice && (rop4_ >> 8 & 0xFF) == rop::kKeep) {
+    bytes = SetBytes(choice, span.size);
+    if (bytes.begin == bytes.end) return;
+  }
   if (pattern_) TilePattern(y, span);
   const uint8_t* from = source.pixels ? AlignRow(source, y, span, kSource) : destination;
-  const uint8_t* result = Combine(rop4_ & 0xFF, from, destination, span.size, kSetResult);
-  if (mask.pixels) {
-    const uint8_t* choice = MaskRow(mask, y, span);
-    const uint8_t* clear = Combine(rop4_ >> 8 & 0xFF, from, destination, span.size, kClearResult);
+  const uint8_t* result = Combine(rop4_ & 0xFF, from, destination, bytes, kSetResult);
+  if (choice) {
+    const uint8_t* clear = Combine(rop4_ >> 8 & 0xFF, from, destination, bytes, kClearResult);
     uint8_t* chosen = buffer(kSetResult);
-    for (size_t i = 0; i < span.size; ++i) chosen[i] = Choose(choice[i], result[i], clear[i]);
+    for (size_t i = bytes.begin; i < bytes.end; ++i) {
+      chosen[i] = Choose(choice[i], result[i], clear[i]);
+    }
     result = chosen;
   }
-  Store(destination, result, span);
+  Store(destination, result, span, bytes);
 }
 
 // A solid brush looks the same in every row and from every byte, so it is laid out only here.
@@ -111,12 +142,20 @@ const uint8_t* Painter::AlignRow(const Layer& layer, LONG y, const Span& span, B
   const int64_t first = bit >> 3;
   const int shift = static_cast<int>(bit & 7);
   if (shift == 0) return row + first;
-  const size_t row_size = RowBytes(layer.pixels->sizlBitmap.cx, bits_);
-  const auto at = [&](size_t i) { return i < row_size ? row[i] : 0; };
+  const auto row_size = static_cast<int64_t>(RowBytes(layer.pixels->sizlBitmap.cx, bits_));
+  const auto at = [&](int64_t i) { return i >= 0 && i < row_size ? row[i] : 0; };
+  const auto joined = [shift](uint8_t high, uint8_t low) {
+    return static_cast<uint8_t>(high << shift | low >> (8 - shift));
+  };
   uint8_t* aligned = buffer(which);
-  for (size_t i = 0; i < span.size; ++i) {
-    aligned[i] = static_cast<uint8_t>(at(first + i) << shift | at(first + i + 1) >> (8 - shift));
-  }
+  const auto size = static_cast<int64_t>(span.size);
+  // Only the ends can reach outside the layer's row.
+  const int64_t inner_begin = std::clamp<int64_t>(-first, 0, size);
+  const int64_t inner_end = std::clamp<int64_t>(row_size - 1 - first, inner_begin, size);
+  for (int64_t i = 0; i < inner_begin; ++i) aligned[i] = joined(at(first + i), at(first + i + 1));
+  const uint8_t* inner = row + first;
+  for (int64_t i = inner_begin; i < inner_end; ++i) aligned[i] = joined(inner[i], inner[i + 1]);
+  for (int64_t i = inner_end; i < size; ++i) aligned[i] = joined(at(first + i), at(first + i + 1));
   return aligned;
 }
 
@@ -132,7 +171,7 @@ const uint8_t* Painter::MaskRow(const Layer& mask, LONG y, const Span& span) {
 }
 
 const uint8_t* Painter::Combine(uint8_t operation, const uint8_t* source,
-                                const uint8_t* destination, size_t size, Buffer which) {
+                                const uint8_t* destination, Bytes bytes, Buffer which) {
   const uint8_t* pattern = buffer(kPattern);
   uint8_t* result = buffer(which);
   switch (operation) {
@@ -140,11 +179,13 @@ const uint8_t* Painter::Combine(uint8_t operation, const uint8_t* source,
     case rop::kSourceCopy: return source;
     case rop::kKeep: return destination;
     case rop::kBlackness:
-    case rop::kWhiteness: std::memset(result, operation, size); return result;
+    case rop::kWhiteness:
+      std::memset(result + bytes.begin, operation, bytes.end - bytes.begin);
+      return result;
   }
   uint8_t table[8];
   for (int entry = 0; entry < 8; ++entry) table[entry] = (operation >> entry & 1) != 0 ? 0xFF : 0;
-  for (size_t i = 0; i < size; ++i) {
+  for (size_t i = bytes.begin; i < bytes.end; ++i) {
     const auto half = [&](const uint8_t* t) {
       return Choose(source[i], Choose(destination[i], t[3], t[2]),
                     Choose(destination[i], t[1], t[0]));
@@ -155,16 +196,19 @@ const uint8_t* Painter::Combine(uint8_t operation, const uint8_t* source,
 }
 
 // The first and the last byte may hold pixels outside the span, or padding.
-void Painter::Store(uint8_t* destination, const uint8_t* result, const Span& span) const {
+void Painter::Store(uint8_t* destination, const uint8_t* result, const Span& span,
+                    Bytes bytes) const {
   const auto inside_first =
       static_cast<uint8_t>(0xFF >> static_cast<size_t>(span.left) * bits_ % 8);
   const auto inside_last =
       static_cast<uint8_t>(0xFF << -(static_cast<size_t>(span.right) * bits_) % 8);
   const uint8_t first = destination[0];
   const uint8_t last = destination[span.size - 1];
-  std::memmove(destination, result, span.size);
-  destination[0] = Choose(inside_first, destination[0], first);
-  destination[span.size - 1] = Choose(inside_last, destination[span.size - 1], last);
+  std::memmove(destination + bytes.begin, result + bytes.begin, bytes.end - bytes.begin);
+  if (bytes.begin == 0) destination[0] = Choose(inside_first, destination[0], first);
+  if (bytes.end == span.size) {
+    destination[span.size - 1] = Choose(inside_last, destination[span.size - 1], last);
+  }
 }
 
 }  // namespace standin

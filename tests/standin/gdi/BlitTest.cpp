@@ -6,6 +6,7 @@
 #include "standin/gdi/Rectangles.h"
 #include "standin/gdi/engine/Brush.h"
 #include "standin/gdi/engine/Clip.h"
+#include "standin/gdi/engine/Painter.h"
 #include "standin/gdi/engine/Surface.h"
 #include "standin/gdi/engine/Xlate.h"
 #include "tests/standin/support/Pictures.h"
@@ -71,6 +72,59 @@ TEST_F(Blit, EveryOperationFollowsItsTruthTableAtEveryDepthAndAlignment) {
                             &brush, &origin, clear << 8 | set));
       ASSERT_EQ(Memory(target), Memory(expected)) << "format " << format << ", operation " << set;
     }
+  }
+}
+
+// Strokes and fills paint through masks that are mostly clear and keep the target there, so
+// whole clear bytes, rows and ends of rows are passed over.
+TEST_F(Blit, AMostlyClearMaskThatKeepsTheTargetPaintsOnlyItsSetPixels) {
+  const struct {
+    ULONG format;
+    uint8_t set;
+    bool patterned;
+    RECTL area;
+    bool clipped;
+  } cases[] = {
+      {BMF_1BPP, rop::kPatternCopy, false, {3, 0, 70, 9}, false},
+      {BMF_1BPP, rop::kPatternCopy, true, {-4, -1, 61, 8}, true},
+      {BMF_1BPP, rop::kSourceCopy, false, {9, 1, 66, 9}, true},
+      {BMF_4BPP, 0x5A, true, {1, 0, 67, 9}, false},
+      {BMF_8BPP, rop::kBlackness, false, {5, 2, 40, 7}, true},
+      {BMF_24BPP, 0x66, false, {0, 0, 71, 9}, false},
+  };
+  for (const auto& [format, set, patterned, area_given, clipped] : cases) {
+    RECTL area = area_given;
+    POINTL from{3, 1}, mask_from{5, 0}, origin{2, 1};
+    Bitmap target = Noise({71, 9}, format, set);
+    Bitmap source = Noise({80, 10}, format, set + 1);
+    // Set bits here and there, so that most bytes and some rows are clear.
+    Bitmap mask({80, 9}, BMF_1BPP);
+    std::mt19937 random(set + 2);
+    for (LONG y = 0; y < 9; ++y) {
+      for (LONG x = 0; y % 4 != 3 && x < 80; ++x) {
+        if (random() % 23 == 0 || x == 76 - 3 * y) SetPixelAt(mask, x, y, 1);
+      }
+    }
+    const Bitmap tile = Noise({5, 3}, format, set + 3);
+    Brush brush = patterned ? Brush(Noise({5, 3}, format, set + 3)) : Brush(0x123457);
+    Clip clip({{0, 0, 30, 4}, {33, 2, 71, 9}});
+
+    const Bitmap expected = Noise({71, 9}, format, set);
+    for (LONG y = std::max(area.top, 0); y < std::min(area.bottom, 9); ++y) {
+      for (LONG x = std::max(area.left, 0); x < std::min(area.right, 71); ++x) {
+        const bool visible = !clipped || (x < 30 && y < 4) || (x >= 33 && y >= 2);
+        const LONG u = x - area.left, v = y - area.top;
+        if (!visible || PixelAt(mask, mask_from.x + u, mask_from.y + v) == 0) continue;
+        const uint32_t pattern =
+            patterned ? PixelAt(tile, (x - origin.x + 5) % 5, (y - origin.y + 3) % 3) : 0x123457;
+        SetPixelAt(expected, x, y,
+                   TruthTable(set, pattern, PixelAt(source, from.x + u, from.y + v),
+                              PixelAt(expected, x, y)));
+      }
+    }
+    ASSERT_TRUE(EngBitBlt(&target, &source, &mask, clipped ? &clip : nullptr, nullptr, &area,
+                          &from, &mask_from, &brush, &origin, rop::Masked(set, rop::kKeep)));
+    EXPECT_EQ(Memory(target), Memory(expected)) << "format " << format << ", operation " << +set;
   }
 }
 
