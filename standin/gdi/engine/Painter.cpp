@@ -39,7 +39,8 @@ Painter::Bytes SetBytes(const uint8_t* row, size_t size) {
   }
   while (begin < size && row[begin] == 0) ++begin;
   size_t end = size;
-  while (end >= begin + sizeof(uint64_t) && IsClear(row + end - sizeof(uint64_t), sizeof(uint64_t))) {
+  while (end >= begin + sizeof(uint64_t) &&
+         IsClear(row + end - sizeof(uint64_t), sizeof(uint64_t))) {
     end -= sizeof(uint64_t);
   }
   while (end > begin && row[end - 1] == 0) --end;

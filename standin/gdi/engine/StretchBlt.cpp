@@ -1,9 +1,11 @@
 // Blits that change their size.
 #include <cstring>
 #include <optional>
+#include <span>
 
 #include "platform/Ddi.h"
 #include "standin/gdi/Rectangles.h"
+#include "standin/gdi/engine/Dither.h"
 #include "standin/gdi/engine/Painter.h"
 #include "standin/gdi/engine/Xlate.h"
 
@@ -29,7 +31,9 @@ struct Axis {
       return source.begin + static_cast<int64_t>(static_cast<uint64_t>(step) *
                                                  (source.end - source.begin) / length);
     };
-    for (int64_t at = std::max(low, visible.begin); at < std::min(high, visible.end); ++at) {
+    const int64_t begin = std::max(low, visible.begin), end = std::min(high, visible.end);
+    sources.reserve(static_cast<size_t>(std::max<int64_t>(end - begin, 0)));
+    for (int64_t at = begin; at < end; ++at) {
       const int64_t step = target.begin < target.end ? at - low : high - 1 - at;
       const Range shown{std::max<int64_t>(edge(step), 0),
                         std::min(std::max(edge(step + 1), edge(step) + 1), source_limit)};
@@ -61,15 +65,60 @@ class Stretcher {
         std::memcpy(row, Row(result, y - 1), result.lDelta);
         continue;
       }
-      for (LONG x = 0; x < columns.size(); ++x) {
-        const POINTL at{columns.first + x, rows.first + y};
-        WritePixel(row, bits, x, Reduce(columns.sources[x], rows.sources[y], at));
+      PixelWriter out(row, bits);
+      const std::span<const Range> blocks = columns.sources;
+      // Neighbours that show the same block of the source show the same colour.
+      for (size_t x = 0; x < blocks.size();) {
+        size_t end = x + 1;
+        while (end < blocks.size() && blocks[end] == blocks[x]) ++end;
+        if (mode_ == HALFTONE) {
+          const auto& xlate = *static_cast<const Xlate*>(xlate_);
+          Dither dither(xlate.target(), Average(blocks[x], rows.sources[y]));
+          const LONG v = rows.first + y - (halftone_origin_.y & 7);
+          for (; x < end; ++x) {
+            out.Put(dither.At(columns.first + static_cast<LONG>(x) - (halftone_origin_.x & 7), v));
+          }
+        } else {
+          const uint32_t pixel = Reduce(blocks[x], rows.sources[y]);
+          for (; x < end; ++x) out.Put(pixel);
+        }
       }
+      out.Finish();
     }
     return result;
   }
 
  private:
+  // Fills a fresh row from its left, a byte at a time.
+  class PixelWriter {
+   public:
+    PixelWriter(uint8_t* row, int bits) : at_(row), bits_(bits) {}
+
+    void Put(uint32_t value) {
+      if (bits_ >= 8) {
+        for (int shift = 0; shift < bits_; shift += 8)
+          *at_++ = static_cast<uint8_t>(value >> shift);
+        return;
+      }
+      filled_ += bits_;
+      pending_ |= (value & ((1u << bits_) - 1)) << (8 - filled_);
+      if (filled_ == 8) Finish();
+    }
+
+    void Finish() {
+      if (filled_ == 0) return;
+      *at_++ = static_cast<uint8_t>(pending_);
+      pending_ = 0;
+      filled_ = 0;
+    }
+
+   private:
+    uint8_t* at_;
+    int bits_;
+    uint32_t pending_ = 0;
+    int filled_ = 0;
+  };
+
   template <typename Visit>
   void ForEachPixel(Range columns, Range rows, Visit visit) const {
     for (int64_t y = rows.begin; y < rows.end; ++y) {
@@ -79,8 +128,7 @@ class Stretcher {
   }
 
   // The one pixel that stands for a block of the source.
-  uint32_t Reduce(Range columns, Range rows, POINTL at) const {
-    if (mode_ == HALFTONE) return Halftone(columns, rows, at);
+  uint32_t Reduce(Range columns, Range rows) const {
     if (mode_ == COLORONCOLOR) {
       columns.end = columns.begin + 1;
       rows.end = rows.begin + 1;
@@ -95,7 +143,8 @@ class Stretcher {
     return mode_ == BLACKONWHITE ? all : any;
   }
 
-  uint32_t Halftone(Range columns, Range rows, POINTL at) const {
+  // The mean colour of a block of the source.
+  COLORREF Average(Range columns, Range rows) const {
     const auto& xlate = *static_cast<const Xlate*>(xlate_);
     const uint64_t count = (columns.end - columns.begin) * (rows.end - rows.begin);
     uint64_t red = 0, green = 0, blue = 0;
@@ -108,8 +157,7 @@ class Stretcher {
     });
     if (count > 1)
       color = static_cast<COLORREF>(red / count | green / count << 8 | blue / count << 16);
-    return xlate.target().Halftone(color, at.x - (halftone_origin_.x & 7),
-                                   at.y - (halftone_origin_.y & 7));
+    return color;
   }
 
   const SURFOBJ& source_;

@@ -122,8 +122,8 @@ TEST_F(Blit, AMostlyClearMaskThatKeepsTheTargetPaintsOnlyItsSetPixels) {
                               PixelAt(expected, x, y)));
       }
     }
-    ASSERT_TRUE(EngBitBlt(&target, &source, &mask, clipped ? &clip : nullptr, nullptr, &area,
-                          &from, &mask_from, &brush, &origin, rop::Masked(set, rop::kKeep)));
+    ASSERT_TRUE(EngBitBlt(&target, &source, &mask, clipped ? &clip : nullptr, nullptr, &area, &from,
+                          &mask_from, &brush, &origin, rop::Masked(set, rop::kKeep)));
     EXPECT_EQ(Memory(target), Memory(expected)) << "format " << format << ", operation " << +set;
   }
 }
@@ -237,6 +237,124 @@ TEST_F(Blit, AStretchTakesItsMaskAlongAndRefusesAnEmptyRectangle) {
   EXPECT_FALSE(stretch(&empty));
   EXPECT_TRUE(stretch(&target));
   EXPECT_THAT(PictureOf(page), ElementsAre("##..##"));
+}
+
+// Target pixel `at` of a stretch from `target` to `source` shows the source from the first
+// coordinate up to the second.
+std::pair<int64_t, int64_t> Shown(int64_t target_begin, int64_t target_end, int64_t source_begin,
+                                  int64_t source_end, int64_t at) {
+  const int64_t low = std::min(target_begin, target_end), high = std::max(target_begin, target_end);
+  const int64_t step = target_begin < target_end ? at - low : high - 1 - at;
+  const auto edge = [&](int64_t k) {
+    return source_begin + k * (source_end - source_begin) / (high - low);
+  };
+  return {edge(step), std::max(edge(step + 1), edge(step) + 1)};
+}
+
+// Each case against the stretch worked out one target pixel at a time.
+TEST_F(Blit, AStretchShowsEachTargetPixelsBlockInEveryModeAndDepth) {
+  const Palette sixteen({0x000000, 0xFFFFFF, 0x0000FF, 0x00FF00, 0xFF0000, 0x808080, 0xFFFF00,
+                         0x00FFFF, 0xFF00FF, 0x404040, 0xC0C0C0, 0x000080, 0x008000, 0x800000,
+                         0x202020, 0xE0E0E0});
+  const struct {
+    ULONG target_format;
+    Palette target_palette;
+    ULONG source_format;
+    Palette source_palette;
+    SIZEL source_size;
+    RECTL target;
+    ULONG mode;
+    bool clipped;
+  } cases[] = {
+      {BMF_1BPP,
+       Palette::BlackAndWhite(),
+       BMF_8BPP,
+       Palette::Greys(),
+       {7, 5},
+       {2, 1, 43, 12},
+       HALFTONE,
+       false},
+      {BMF_1BPP,
+       Palette::BlackAndWhite(),
+       BMF_8BPP,
+       Palette::Greys(),
+       {40, 19},
+       {3, 2, 20, 11},
+       HALFTONE,
+       true},
+      {BMF_1BPP,
+       Palette::BlackAndWhite(),
+       BMF_8BPP,
+       Palette::Greys(),
+       {40, 19},
+       {41, 1, 5, 12},
+       BLACKONWHITE,
+       false},
+      {BMF_1BPP,
+       Palette::BlackAndWhite(),
+       BMF_1BPP,
+       Palette::BlackAndWhite(),
+       {9, 4},
+       {-3, 0, 38, 13},
+       COLORONCOLOR,
+       true},
+      {BMF_4BPP, sixteen, BMF_24BPP, {}, {6, 5}, {1, 0, 40, 13}, HALFTONE, true},
+      {BMF_4BPP, sixteen, BMF_24BPP, {}, {50, 30}, {0, 1, 37, 11}, COLORONCOLOR, false},
+      {BMF_8BPP, Palette::Greys(), BMF_4BPP, sixteen, {11, 4}, {4, 12, 39, 1}, HALFTONE, false},
+      {BMF_8BPP, Palette::Greys(), BMF_4BPP, sixteen, {60, 25}, {2, 2, 30, 13}, WHITEONBLACK, true},
+      {BMF_24BPP,
+       {},
+       BMF_1BPP,
+       Palette({0x0000FF, 0xFFFFFF}),
+       {5, 3},
+       {0, 0, 41, 13},
+       COLORONCOLOR,
+       false},
+      {BMF_24BPP, {}, BMF_8BPP, Palette::Greys(), {45, 17}, {6, 1, 29, 12}, HALFTONE, true},
+  };
+  for (const auto& c : cases) {
+    const SIZEL size{41, 13};
+    Bitmap page = Noise(size, c.target_format, c.mode);
+    const Bitmap source = Noise(c.source_size, c.source_format, c.mode + 1, /*flags=*/0);
+    Xlate xlate(c.source_format, c.source_palette, c.target_palette);
+    Clip clip({{0, 0, 17, 6}, {20, 3, 41, 13}});
+    RECTL target = c.target, whole = Bounds(source);
+    POINTL halftone_origin{3, 5};
+
+    const Bitmap expected = Noise(size, c.target_format, c.mode);
+    const RECTL drawn = Ordered(target);
+    for (LONG y = std::max(drawn.top, 0); y < std::min(drawn.bottom, size.cy); ++y) {
+      for (LONG x = std::max(drawn.left, 0); x < std::min(drawn.right, size.cx); ++x) {
+        if (c.clipped && !((x < 17 && y < 6) || (x >= 20 && y >= 3))) continue;
+        auto [left, right] = Shown(target.left, target.right, 0, c.source_size.cx, x);
+        auto [top, bottom] = Shown(target.top, target.bottom, 0, c.source_size.cy, y);
+        if (c.mode == COLORONCOLOR) right = left + 1, bottom = top + 1;
+        uint32_t all = ~0u, any = 0;
+        uint64_t red = 0, green = 0, blue = 0;
+        for (LONG v = top; v < bottom; ++v) {
+          for (LONG u = left; u < right; ++u) {
+            const uint32_t pixel = PixelAt(source, u, v);
+            all &= Xlate::Translate(&xlate, pixel);
+            any |= Xlate::Translate(&xlate, pixel);
+            const COLORREF color = xlate.ColorOf(pixel);
+            red += color & 0xFF, green += color >> 8 & 0xFF, blue += color >> 16 & 0xFF;
+          }
+        }
+        const uint64_t count = (right - left) * (bottom - top);
+        const auto mean =
+            static_cast<COLORREF>(red / count | green / count << 8 | blue / count << 16);
+        SetPixelAt(expected, x, y,
+                   c.mode == HALFTONE       ? c.target_palette.Halftone(mean, x - 3, y - 5)
+                   : c.mode == BLACKONWHITE ? all
+                                            : any);
+      }
+    }
+    ASSERT_TRUE(EngStretchBlt(&page, const_cast<Bitmap*>(&source), nullptr,
+                              c.clipped ? &clip : nullptr, &xlate, nullptr, &halftone_origin,
+                              &target, &whole, nullptr, c.mode));
+    EXPECT_EQ(Memory(page), Memory(expected))
+        << "from " << c.source_format << " to " << c.target_format << " in mode " << c.mode;
+  }
 }
 
 TEST_F(Blit, HalftoningKeepsBlackAndWhiteExactAndGreysInProportion) {
