@@ -1,7 +1,6 @@
 // Blits that change their size.
 #include <cstring>
 #include <optional>
-#include <span>
 
 #include "platform/Ddi.h"
 #include "standin/gdi/Rectangles.h"
@@ -11,6 +10,9 @@
 
 namespace standin {
 namespace {
+
+// How often a halftone's dither repeats, across and down.
+constexpr LONG kDitherCell = 8;
 
 // Coordinates from `begin` up to `end`. A target's may run backwards, which mirrors.
 struct Range {
@@ -59,29 +61,31 @@ class Stretcher {
   Bitmap Stretch(const Axis& columns, const Axis& rows, ULONG format) const {
     Bitmap result({columns.size(), rows.size()}, format);
     const int bits = BitsPerPixel(format);
+    // A row shows what the one before it shows when both come from the same source rows, and a
+    // halftone's what the one a dither cell above it shows.
+    const LONG repeat = mode_ == HALFTONE ? kDitherCell : 1;
+    const Range* blocks = columns.sources.data();
+    const size_t width = columns.sources.size();
     for (LONG y = 0; y < rows.size(); ++y) {
       uint8_t* row = Row(result, y);
-      if (mode_ != HALFTONE && y > 0 && rows.sources[y] == rows.sources[y - 1]) {
-        std::memcpy(row, Row(result, y - 1), result.lDelta);
+      const Range block_rows = rows.sources[y];
+      if (y >= repeat && block_rows == rows.sources[y - repeat]) {
+        std::memcpy(row, Row(result, y - repeat), result.lDelta);
         continue;
       }
       PixelWriter out(row, bits);
-      const std::span<const Range> blocks = columns.sources;
       // Neighbours that show the same block of the source show the same colour.
-      for (size_t x = 0; x < blocks.size();) {
+      for (size_t x = 0; x < width;) {
         size_t end = x + 1;
-        while (end < blocks.size() && blocks[end] == blocks[x]) ++end;
+        while (end < width && blocks[end] == blocks[x]) ++end;
         if (mode_ == HALFTONE) {
-          const auto& xlate = *static_cast<const Xlate*>(xlate_);
-          Dither dither(xlate.target(), Average(blocks[x], rows.sources[y]));
-          const LONG v = rows.first + y - (halftone_origin_.y & 7);
-          for (; x < end; ++x) {
-            out.Put(dither.At(columns.first + static_cast<LONG>(x) - (halftone_origin_.x & 7), v));
-          }
+          PutHalftone(out, Average(blocks[x], block_rows),
+                      {columns.first + static_cast<LONG>(x), rows.first + y}, end - x);
         } else {
-          const uint32_t pixel = Reduce(blocks[x], rows.sources[y]);
-          for (; x < end; ++x) out.Put(pixel);
+          const uint32_t pixel = Reduce(blocks[x], block_rows);
+          for (size_t i = x; i < end; ++i) out.Put(pixel);
         }
+        x = end;
       }
       out.Finish();
     }
@@ -158,6 +162,17 @@ class Stretcher {
     if (count > 1)
       color = static_cast<COLORREF>(red / count | green / count << 8 | blue / count << 16);
     return color;
+  }
+
+  // A run of `count` pixels of one colour from `at` on. The dither repeats across its cell.
+  void PutHalftone(PixelWriter& out, COLORREF color, POINTL at, size_t count) const {
+    const auto& xlate = *static_cast<const Xlate*>(xlate_);
+    Dither dither(xlate.target(), color);
+    const LONG x = at.x - (halftone_origin_.x & 7), y = at.y - (halftone_origin_.y & 7);
+    uint32_t cell[kDitherCell];
+    const size_t period = std::min<size_t>(count, kDitherCell);
+    for (size_t i = 0; i < period; ++i) cell[i] = dither.At(x + static_cast<LONG>(i), y);
+    for (size_t i = 0; i < count; ++i) out.Put(cell[i % kDitherCell]);
   }
 
   const SURFOBJ& source_;
