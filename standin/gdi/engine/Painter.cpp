@@ -86,16 +86,16 @@ void Painter::PaintRect(const RECTL& rect, const Layer& source, const Layer& mas
 
 void Painter::PaintRow(LONG y, const Span& span, const Layer& source, const Layer& mask) {
   uint8_t* destination = Row(target_, y) + span.first_byte;
-  const uint8_t* choice = mask.pixels ? MaskRow(mask, y, span) : nullptr;
   // Strokes and fills come through masks that are mostly clear, and where a clear bit keeps the
   // target there is nothing to work out.
   Bytes bytes{0, span.size};
-  if (choice && (rop4_ >> 8 & 0xFF) == rop::kKeep) {
-    bytes = SetBytes(choice, span.size);
+  if (mask.pixels && (rop4_ >> 8 & 0xFF) == rop::kKeep) {
+    bytes = MaskedBytes(mask, y, span);
     if (bytes.begin == bytes.end) return;
   }
+  const uint8_t* choice = mask.pixels ? MaskRow(mask, y, span, bytes) : nullptr;
   if (pattern_) TilePattern(y, span);
-  const uint8_t* from = source.pixels ? AlignRow(source, y, span, kSource) : destination;
+  const uint8_t* from = source.pixels ? AlignRow(source, y, span, bytes, kSource) : destination;
   const uint8_t* result = Combine(rop4_ & 0xFF, from, destination, bytes, kSetResult);
   if (choice) {
     const uint8_t* clear = Combine(rop4_ >> 8 & 0xFF, from, destination, bytes, kClearResult);
@@ -106,6 +106,23 @@ void Painter::PaintRow(LONG y, const Span& span, const Layer& source, const Laye
     result = chosen;
   }
   Store(destination, result, span, bytes);
+}
+
+// The bytes of the span that hold the pixels from the mask's first set byte up to its last one.
+Painter::Bytes Painter::MaskedBytes(const Layer& mask, LONG y, const Span& span) const {
+  const uint8_t* row = Row(*mask.pixels, y - mask.corner.y);
+  // The span lies within the mask.
+  const int64_t left = int64_t{span.left} - mask.corner.x;
+  const int64_t right = int64_t{span.right} - mask.corner.x;
+  const int64_t first_byte = left / 8;
+  const Bytes set = SetBytes(row + first_byte, RowBytes(static_cast<LONG>(right), 1) - first_byte);
+  if (set.begin == set.end) return {0, 0};
+  const int64_t from =
+      std::max<int64_t>(left, (first_byte + static_cast<int64_t>(set.begin)) * 8) + mask.corner.x;
+  const int64_t to =
+      std::min<int64_t>(right, (first_byte + static_cast<int64_t>(set.end)) * 8) + mask.corner.x;
+  return {static_cast<size_t>(from) * bits_ / 8 - span.first_byte,
+          RowBytes(static_cast<LONG>(to), bits_) - span.first_byte};
 }
 
 // A solid brush looks the same in every row and from every byte, so it is laid out only here.
@@ -137,7 +154,8 @@ void Painter::TilePattern(LONG y, const Span& span) {
 }
 
 // A row of a layer of the target's depth, shifted so that its bytes lie over the span's.
-const uint8_t* Painter::AlignRow(const Layer& layer, LONG y, const Span& span, Buffer which) {
+const uint8_t* Painter::AlignRow(const Layer& layer, LONG y, const Span& span, Bytes bytes,
+                                 Buffer which) {
   const uint8_t* row = Row(*layer.pixels, y - layer.corner.y);
   const int64_t bit = static_cast<int64_t>(span.first_byte) * 8 - int64_t{layer.corner.x} * bits_;
   const int64_t first = bit >> 3;
@@ -149,22 +167,28 @@ const uint8_t* Painter::AlignRow(const Layer& layer, LONG y, const Span& span, B
     return static_cast<uint8_t>(high << shift | low >> (8 - shift));
   };
   uint8_t* aligned = buffer(which);
-  const auto size = static_cast<int64_t>(span.size);
+  const auto begin = static_cast<int64_t>(bytes.begin), end = static_cast<int64_t>(bytes.end);
   // Only the ends can reach outside the layer's row.
-  const int64_t inner_begin = std::clamp<int64_t>(-first, 0, size);
-  const int64_t inner_end = std::clamp<int64_t>(row_size - 1 - first, inner_begin, size);
-  for (int64_t i = 0; i < inner_begin; ++i) aligned[i] = joined(at(first + i), at(first + i + 1));
+  const int64_t inner_begin = std::clamp<int64_t>(-first, begin, end);
+  const int64_t inner_end = std::clamp<int64_t>(row_size - 1 - first, inner_begin, end);
+  for (int64_t i = begin; i < inner_begin; ++i) {
+    aligned[i] = joined(at(first + i), at(first + i + 1));
+  }
   const uint8_t* inner = row + first;
   for (int64_t i = inner_begin; i < inner_end; ++i) aligned[i] = joined(inner[i], inner[i + 1]);
-  for (int64_t i = inner_end; i < size; ++i) aligned[i] = joined(at(first + i), at(first + i + 1));
+  for (int64_t i = inner_end; i < end; ++i) aligned[i] = joined(at(first + i), at(first + i + 1));
   return aligned;
 }
 
-const uint8_t* Painter::MaskRow(const Layer& mask, LONG y, const Span& span) {
-  if (bits_ == 1) return AlignRow(mask, y, span, kMask);
+const uint8_t* Painter::MaskRow(const Layer& mask, LONG y, const Span& span, Bytes bytes) {
+  if (bits_ == 1) return AlignRow(mask, y, span, bytes, kMask);
   const uint8_t* row = Row(*mask.pixels, y - mask.corner.y);
   const size_t first_pixel = span.first_byte * 8 / bits_;
-  for (LONG x = span.left; x < span.right; ++x) {
+  const auto pixel_at = [&](size_t byte) {
+    return static_cast<LONG>((span.first_byte + byte) * 8 / bits_);
+  };
+  const LONG right = std::min(span.right, pixel_at(bytes.end));
+  for (LONG x = std::max(span.left, pixel_at(bytes.begin)); x < right; ++x) {
     const uint32_t all_bits = ReadPixel(row, 1, x - mask.corner.x) != 0 ? ~0u : 0;
     WritePixel(buffer(kMask), bits_, x - first_pixel, all_bits);
   }

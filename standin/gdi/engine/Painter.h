@@ -75,8 +75,9 @@ class Painter {
   void Reserve(size_t row_size);
   uint8_t* buffer(Buffer which) { return buffers_.data() + which * buffer_size_; }
   void TilePattern(LONG y, const Span& span);
-  const uint8_t* AlignRow(const Layer& layer, LONG y, const Span& span, Buffer which);
-  const uint8_t* MaskRow(const Layer& mask, LONG y, const Span& span);
+  Bytes MaskedBytes(const Layer& mask, LONG y, const Span& span) const;
+  const uint8_t* AlignRow(const Layer& layer, LONG y, const Span& span, Bytes bytes, Buffer which);
+  const uint8_t* MaskRow(const Layer& mask, LONG y, const Span& span, Bytes bytes);
   const uint8_t* Combine(uint8_t operation, const uint8_t* source, const uint8_t* destination,
                          Bytes bytes, Buffer which);
   void Store(uint8_t* destination, const uint8_t* result, const Span& span, Bytes bytes) const;
