@@ -11,6 +11,9 @@ namespace standin {
 // an area is worked out once, so that a run of pixels of one colour costs little more than a copy.
 class Dither {
  public:
+  // The dither repeats after this many pixels, across and down.
+  static constexpr LONG kCell = 8;
+
   Dither(const Palette& palette, COLORREF color);
 
   // The pixel at one place of the area.

@@ -11,9 +11,6 @@
 namespace standin {
 namespace {
 
-// How often a halftone's dither repeats, across and down.
-constexpr LONG kDitherCell = 8;
-
 // Coordinates from `begin` up to `end`. A target's may run backwards, which mirrors.
 struct Range {
   int64_t begin;
@@ -63,7 +60,7 @@ class Stretcher {
     const int bits = BitsPerPixel(format);
     // A row shows what the one before it shows when both come from the same source rows, and a
     // halftone's what the one a dither cell above it shows.
-    const LONG repeat = mode_ == HALFTONE ? kDitherCell : 1;
+    const LONG repeat = mode_ == HALFTONE ? Dither::kCell : 1;
     const Range* blocks = columns.sources.data();
     const size_t width = columns.sources.size();
     for (LONG y = 0; y < rows.size(); ++y) {
@@ -169,10 +166,10 @@ class Stretcher {
     const auto& xlate = *static_cast<const Xlate*>(xlate_);
     Dither dither(xlate.target(), color);
     const LONG x = at.x - (halftone_origin_.x & 7), y = at.y - (halftone_origin_.y & 7);
-    uint32_t cell[kDitherCell];
-    const size_t period = std::min<size_t>(count, kDitherCell);
+    uint32_t cell[Dither::kCell];
+    const size_t period = std::min<size_t>(count, Dither::kCell);
     for (size_t i = 0; i < period; ++i) cell[i] = dither.At(x + static_cast<LONG>(i), y);
-    for (size_t i = 0; i < count; ++i) out.Put(cell[i % kDitherCell]);
+    for (size_t i = 0; i < count; ++i) out.Put(cell[i % Dither::kCell]);
   }
 
   const SURFOBJ& source_;
