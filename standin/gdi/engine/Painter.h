@@ -54,6 +54,12 @@ class Painter {
   // one bit a pixel.
   void Paint(RECTL area, const Layer& source = {}, const Layer& mask = {});
 
+  // Bytes of a span's row, from `begin` up to `end`.
+  struct Bytes {
+    size_t begin;
+    size_t end;
+  };
+
  private:
   // The bytes of a target row that hold the pixels from `left` up to `right`.
   struct Span {
@@ -69,11 +75,12 @@ class Painter {
   void Reserve(size_t row_size);
   uint8_t* buffer(Buffer which) { return buffers_.data() + which * buffer_size_; }
   void TilePattern(LONG y, const Span& span);
-  const uint8_t* AlignRow(const Layer& layer, LONG y, const Span& span, Buffer which);
-  const uint8_t* MaskRow(const Layer& mask, LONG y, const Span& span);
+  Bytes MaskedBytes(const Layer& mask, LONG y, const Span& span) const;
+  const uint8_t* AlignRow(const Layer& layer, LONG y, const Span& span, Bytes bytes, Buffer which);
+  const uint8_t* MaskRow(const Layer& mask, LONG y, const Span& span, Bytes bytes);
   const uint8_t* Combine(uint8_t operation, const uint8_t* source, const uint8_t* destination,
-                         size_t size, Buffer which);
-  void Store(uint8_t* destination, const uint8_t* result, const Span& span) const;
+                         Bytes bytes, Buffer which);
+  void Store(uint8_t* destination, const uint8_t* result, const Span& span, Bytes bytes) const;
 
   const SURFOBJ& target_;
   int bits_;

@@ -1,32 +1,16 @@
 #include "standin/gdi/engine/Palette.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <memory>
 
 #include "platform/Ddi.h"
+#include "standin/gdi/engine/Dither.h"
 
 namespace standin {
 namespace {
 
 int Channel(COLORREF color, int index) { return color >> 8 * index & 0xFF; }
-
-int Luminance(COLORREF color) {
-  return (77 * Channel(color, 0) + 151 * Channel(color, 1) + 28 * Channel(color, 2)) >> 8;
-}
-
-// An 8 x 8 Bayer matrix, spread from 2 to 254 so that black and white stay pure.
-constexpr auto kThresholds = [] {
-  std::array<uint8_t, 64> thresholds{};
-  for (int cell = 0; cell < 64; ++cell) {
-    const int x = cell % 8, y = cell / 8;
-    int rank = 0;
-    for (int bit = 0; bit < 3; ++bit) rank = rank << 2 | ((x ^ y) >> bit & 1) << 1 | (y >> bit & 1);
-    thresholds[cell] = static_cast<uint8_t>(rank * 4 + 2);
-  }
-  return thresholds;
-}();
 
 }  // namespace
 
@@ -66,17 +50,7 @@ uint32_t Palette::Nearest(COLORREF color) const {
 }
 
 uint32_t Palette::Halftone(COLORREF color, LONG x, LONG y) const {
-  const int threshold = kThresholds[(y & 7) * 8 + (x & 7)];
-  if (colors_.size() == 2) {
-    const bool second_is_lighter = Luminance(colors_[1]) > Luminance(colors_[0]);
-    return (Luminance(color) > threshold) == second_is_lighter ? 1 : 0;
-  }
-  if (Holds(color)) return Nearest(color);
-  COLORREF pure = kBlack;
-  for (int channel = 0; channel < 3; ++channel) {
-    if (Channel(color, channel) > threshold) pure |= 0xFFu << 8 * channel;
-  }
-  return Nearest(pure);
+  return Dither(*this, color).At(x, y);
 }
 
 }  // namespace standin

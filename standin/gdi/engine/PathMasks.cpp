@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
 
@@ -30,6 +31,18 @@ constexpr auto kReversed = [] {
   }
   return reversed;
 }();
+
+// Most of a mask is clear, and a clear byte reads the same both ways.
+void ReverseBits(std::span<uint8_t> bytes) {
+  const uint8_t* reversed = kReversed.data();
+  size_t at = 0;
+  for (uint64_t word = 0; at + sizeof word <= bytes.size(); at += sizeof word) {
+    std::memcpy(&word, &bytes[at], sizeof word);
+    if (word == 0) continue;
+    for (size_t i = at; i < at + sizeof word; ++i) bytes.data()[i] = reversed[bytes.data()[i]];
+  }
+  for (; at < bytes.size(); ++at) bytes.data()[at] = reversed[bytes.data()[at]];
+}
 
 void Trace(cairo_t* context, const Path& path) {
   const auto at = [](FIX value) {
@@ -66,7 +79,7 @@ bool PaintTile(Painter& painter, const Path& path, const RECTL& tile, Draw draw)
   draw(context.get());
   cairo_surface_flush(image.get());
   if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS) return false;
-  for (uint8_t& byte : bytes) byte = kReversed[byte];
+  ReverseBits(bytes);
   painter.Paint(tile, {}, {&mask, {tile.left, tile.top}});
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/Ddi.h"
 #include "standin/gdi/Rectangles.h"
+#include "standin/gdi/engine/Dither.h"
 #include "standin/gdi/engine/Painter.h"
 #include "standin/gdi/engine/Xlate.h"
 
@@ -29,7 +30,9 @@ struct Axis {
       return source.begin + static_cast<int64_t>(static_cast<uint64_t>(step) *
                                                  (source.end - source.begin) / length);
     };
-    for (int64_t at = std::max(low, visible.begin); at < std::min(high, visible.end); ++at) {
+    const int64_t begin = std::max(low, visible.begin), end = std::min(high, visible.end);
+    sources.reserve(static_cast<size_t>(std::max<int64_t>(end - begin, 0)));
+    for (int64_t at = begin; at < end; ++at) {
       const int64_t step = target.begin < target.end ? at - low : high - 1 - at;
       const Range shown{std::max<int64_t>(edge(step), 0),
                         std::min(std::max(edge(step + 1), edge(step) + 1), source_limit)};
@@ -55,21 +58,68 @@ class Stretcher {
   Bitmap Stretch(const Axis& columns, const Axis& rows, ULONG format) const {
     Bitmap result({columns.size(), rows.size()}, format);
     const int bits = BitsPerPixel(format);
+    // A row shows what the one before it shows when both come from the same source rows, and a
+    // halftone's what the one a dither cell above it shows.
+    const LONG repeat = mode_ == HALFTONE ? Dither::kCell : 1;
+    const Range* blocks = columns.sources.data();
+    const size_t width = columns.sources.size();
     for (LONG y = 0; y < rows.size(); ++y) {
       uint8_t* row = Row(result, y);
-      if (mode_ != HALFTONE && y > 0 && rows.sources[y] == rows.sources[y - 1]) {
-        std::memcpy(row, Row(result, y - 1), result.lDelta);
+      const Range block_rows = rows.sources[y];
+      if (y >= repeat && block_rows == rows.sources[y - repeat]) {
+        std::memcpy(row, Row(result, y - repeat), result.lDelta);
         continue;
       }
-      for (LONG x = 0; x < columns.size(); ++x) {
-        const POINTL at{columns.first + x, rows.first + y};
-        WritePixel(row, bits, x, Reduce(columns.sources[x], rows.sources[y], at));
+      PixelWriter out(row, bits);
+      // Neighbours that show the same block of the source show the same colour.
+      for (size_t x = 0; x < width;) {
+        size_t end = x + 1;
+        while (end < width && blocks[end] == blocks[x]) ++end;
+        if (mode_ == HALFTONE) {
+          PutHalftone(out, Average(blocks[x], block_rows),
+                      {columns.first + static_cast<LONG>(x), rows.first + y}, end - x);
+        } else {
+          const uint32_t pixel = Reduce(blocks[x], block_rows);
+          for (size_t i = x; i < end; ++i) out.Put(pixel);
+        }
+        x = end;
       }
+      out.Finish();
     }
     return result;
   }
 
  private:
+  // Fills a fresh row from its left, a byte at a time.
+  class PixelWriter {
+   public:
+    PixelWriter(uint8_t* row, int bits) : at_(row), bits_(bits) {}
+
+    void Put(uint32_t value) {
+      if (bits_ >= 8) {
+        for (int shift = 0; shift < bits_; shift += 8)
+          *at_++ = static_cast<uint8_t>(value >> shift);
+        return;
+      }
+      filled_ += bits_;
+      pending_ |= (value & ((1u << bits_) - 1)) << (8 - filled_);
+      if (filled_ == 8) Finish();
+    }
+
+    void Finish() {
+      if (filled_ == 0) return;
+      *at_++ = static_cast<uint8_t>(pending_);
+      pending_ = 0;
+      filled_ = 0;
+    }
+
+   private:
+    uint8_t* at_;
+    int bits_;
+    uint32_t pending_ = 0;
+    int filled_ = 0;
+  };
+
   template <typename Visit>
   void ForEachPixel(Range columns, Range rows, Visit visit) const {
     for (int64_t y = rows.begin; y < rows.end; ++y) {
@@ -79,8 +129,7 @@ class Stretcher {
   }
 
   // The one pixel that stands for a block of the source.
-  uint32_t Reduce(Range columns, Range rows, POINTL at) const {
-    if (mode_ == HALFTONE) return Halftone(columns, rows, at);
+  uint32_t Reduce(Range columns, Range rows) const {
     if (mode_ == COLORONCOLOR) {
       columns.end = columns.begin + 1;
       rows.end = rows.begin + 1;
@@ -95,7 +144,8 @@ class Stretcher {
     return mode_ == BLACKONWHITE ? all : any;
   }
 
-  uint32_t Halftone(Range columns, Range rows, POINTL at) const {
+  // The mean colour of a block of the source.
+  COLORREF Average(Range columns, Range rows) const {
     const auto& xlate = *static_cast<const Xlate*>(xlate_);
     const uint64_t count = (columns.end - columns.begin) * (rows.end - rows.begin);
     uint64_t red = 0, green = 0, blue = 0;
@@ -108,8 +158,18 @@ class Stretcher {
     });
     if (count > 1)
       color = static_cast<COLORREF>(red / count | green / count << 8 | blue / count << 16);
-    return xlate.target().Halftone(color, at.x - (halftone_origin_.x & 7),
-                                   at.y - (halftone_origin_.y & 7));
+    return color;
+  }
+
+  // A run of `count` pixels of one colour from `at` on. The dither repeats across its cell.
+  void PutHalftone(PixelWriter& out, COLORREF color, POINTL at, size_t count) const {
+    const auto& xlate = *static_cast<const Xlate*>(xlate_);
+    Dither dither(xlate.target(), color);
+    const LONG x = at.x - (halftone_origin_.x & 7), y = at.y - (halftone_origin_.y & 7);
+    uint32_t cell[Dither::kCell];
+    const size_t period = std::min<size_t>(count, Dither::kCell);
+    for (size_t i = 0; i < period; ++i) cell[i] = dither.At(x + static_cast<LONG>(i), y);
+    for (size_t i = 0; i < count; ++i) out.Put(cell[i % Dither::kCell]);
   }
 
   const SURFOBJ& source_;

@@ -6,6 +6,7 @@
 #include "standin/gdi/Rectangles.h"
 #include "standin/gdi/engine/Brush.h"
 #include "standin/gdi/engine/Clip.h"
+#include "standin/gdi/engine/Painter.h"
 #include "standin/gdi/engine/Surface.h"
 #include "standin/gdi/engine/Xlate.h"
 #include "tests/standin/support/Pictures.h"
@@ -71,6 +72,59 @@ TEST_F(Blit, EveryOperationFollowsItsTruthTableAtEveryDepthAndAlignment) {
                             &brush, &origin, clear << 8 | set));
       ASSERT_EQ(Memory(target), Memory(expected)) << "format " << format << ", operation " << set;
     }
+  }
+}
+
+// Strokes and fills paint through masks that are mostly clear and keep the target there, so
+// whole clear bytes, rows and ends of rows are passed over.
+TEST_F(Blit, AMostlyClearMaskThatKeepsTheTargetPaintsOnlyItsSetPixels) {
+  const struct {
+    ULONG format;
+    uint8_t set;
+    bool patterned;
+    RECTL area;
+    bool clipped;
+  } cases[] = {
+      {BMF_1BPP, rop::kPatternCopy, false, {3, 0, 70, 9}, false},
+      {BMF_1BPP, rop::kPatternCopy, true, {-4, -1, 61, 8}, true},
+      {BMF_1BPP, rop::kSourceCopy, false, {9, 1, 66, 9}, true},
+      {BMF_4BPP, 0x5A, true, {1, 0, 67, 9}, false},
+      {BMF_8BPP, rop::kBlackness, false, {5, 2, 40, 7}, true},
+      {BMF_24BPP, 0x66, false, {0, 0, 71, 9}, false},
+  };
+  for (const auto& [format, set, patterned, area_given, clipped] : cases) {
+    RECTL area = area_given;
+    POINTL from{3, 1}, mask_from{5, 0}, origin{2, 1};
+    Bitmap target = Noise({71, 9}, format, set);
+    Bitmap source = Noise({80, 10}, format, set + 1);
+    // Set bits here and there, so that most bytes and some rows are clear.
+    Bitmap mask({80, 9}, BMF_1BPP);
+    std::mt19937 random(set + 2);
+    for (LONG y = 0; y < 9; ++y) {
+      for (LONG x = 0; y % 4 != 3 && x < 80; ++x) {
+        if (random() % 23 == 0 || x == 76 - 3 * y) SetPixelAt(mask, x, y, 1);
+      }
+    }
+    const Bitmap tile = Noise({5, 3}, format, set + 3);
+    Brush brush = patterned ? Brush(Noise({5, 3}, format, set + 3)) : Brush(0x123457);
+    Clip clip({{0, 0, 30, 4}, {33, 2, 71, 9}});
+
+    const Bitmap expected = Noise({71, 9}, format, set);
+    for (LONG y = std::max(area.top, 0); y < std::min(area.bottom, 9); ++y) {
+      for (LONG x = std::max(area.left, 0); x < std::min(area.right, 71); ++x) {
+        const bool visible = !clipped || (x < 30 && y < 4) || (x >= 33 && y >= 2);
+        const LONG u = x - area.left, v = y - area.top;
+        if (!visible || PixelAt(mask, mask_from.x + u, mask_from.y + v) == 0) continue;
+        const uint32_t pattern =
+            patterned ? PixelAt(tile, (x - origin.x + 5) % 5, (y - origin.y + 3) % 3) : 0x123457;
+        SetPixelAt(expected, x, y,
+                   TruthTable(set, pattern, PixelAt(source, from.x + u, from.y + v),
+                              PixelAt(expected, x, y)));
+      }
+    }
+    ASSERT_TRUE(EngBitBlt(&target, &source, &mask, clipped ? &clip : nullptr, nullptr, &area, &from,
+                          &mask_from, &brush, &origin, rop::Masked(set, rop::kKeep)));
+    EXPECT_EQ(Memory(target), Memory(expected)) << "format " << format << ", operation " << +set;
   }
 }
 
@@ -183,6 +237,99 @@ TEST_F(Blit, AStretchTakesItsMaskAlongAndRefusesAnEmptyRectangle) {
   EXPECT_FALSE(stretch(&empty));
   EXPECT_TRUE(stretch(&target));
   EXPECT_THAT(PictureOf(page), ElementsAre("##..##"));
+}
+
+// Target pixel `at` of a stretch from `target` to `source` shows the source from the first
+// coordinate up to the second.
+std::pair<int64_t, int64_t> Shown(int64_t target_begin, int64_t target_end, int64_t source_begin,
+                                  int64_t source_end, int64_t at) {
+  const int64_t low = std::min(target_begin, target_end), high = std::max(target_begin, target_end);
+  const int64_t step = target_begin < target_end ? at - low : high - 1 - at;
+  const auto edge = [&](int64_t k) {
+    return source_begin + k * (source_end - source_begin) / (high - low);
+  };
+  return {edge(step), std::max(edge(step + 1), edge(step) + 1)};
+}
+
+// Each case against the stretch worked out one target pixel at a time.
+TEST_F(Blit, AStretchShowsEachTargetPixelsBlockInEveryModeAndDepth) {
+  const Palette mono = Palette::BlackAndWhite(), greys = Palette::Greys();
+  const Palette sixteen({0x000000, 0xFFFFFF, 0x0000FF, 0x00FF00, 0xFF0000, 0x808080, 0xFFFF00,
+                         0x00FFFF, 0xFF00FF, 0x404040, 0xC0C0C0, 0x000080, 0x008000, 0x800000,
+                         0x202020, 0xE0E0E0});
+  const struct {
+    ULONG target_format;
+    Palette target_palette;
+    ULONG source_format;
+    Palette source_palette;
+    SIZEL source_size;
+    RECTL target;
+    ULONG mode;
+    bool clipped;
+  } cases[] = {
+      {BMF_1BPP, mono, BMF_8BPP, greys, {7, 5}, {2, 1, 43, 12}, HALFTONE, false},
+      {BMF_1BPP, mono, BMF_8BPP, greys, {40, 19}, {3, 2, 20, 11}, HALFTONE, true},
+      {BMF_1BPP, mono, BMF_8BPP, greys, {3, 1}, {0, 13, 41, 0}, HALFTONE, true},
+      {BMF_1BPP, mono, BMF_8BPP, greys, {40, 19}, {41, 1, 5, 12}, BLACKONWHITE, false},
+      {BMF_1BPP, mono, BMF_1BPP, mono, {9, 4}, {-3, 0, 38, 13}, COLORONCOLOR, true},
+      {BMF_4BPP, sixteen, BMF_24BPP, {}, {6, 5}, {1, 0, 40, 13}, HALFTONE, true},
+      {BMF_4BPP, sixteen, BMF_24BPP, {}, {4, 1}, {0, 0, 41, 13}, HALFTONE, false},
+      {BMF_4BPP, sixteen, BMF_24BPP, {}, {50, 30}, {0, 1, 37, 11}, COLORONCOLOR, false},
+      {BMF_8BPP, greys, BMF_4BPP, sixteen, {11, 4}, {4, 12, 39, 1}, HALFTONE, false},
+      {BMF_8BPP, greys, BMF_4BPP, sixteen, {60, 25}, {2, 2, 30, 13}, WHITEONBLACK, true},
+      {BMF_24BPP,
+       {},
+       BMF_1BPP,
+       Palette({0x0000FF, kWhite}),
+       {5, 3},
+       {0, 0, 41, 13},
+       COLORONCOLOR,
+       false},
+      {BMF_24BPP, {}, BMF_8BPP, greys, {45, 17}, {6, 1, 29, 12}, HALFTONE, true},
+  };
+  for (const auto& c : cases) {
+    const SIZEL size{41, 13};
+    Bitmap page = Noise(size, c.target_format, c.mode);
+    const Bitmap source = Noise(c.source_size, c.source_format, c.mode + 1, /*flags=*/0);
+    Xlate xlate(c.source_format, c.source_palette, c.target_palette);
+    Clip clip({{0, 0, 17, 6}, {20, 3, 41, 13}});
+    RECTL target = c.target, whole = Bounds(source);
+    POINTL halftone_origin{3, 5};
+
+    const Bitmap expected = Noise(size, c.target_format, c.mode);
+    const RECTL drawn = Ordered(target);
+    for (LONG y = std::max(drawn.top, 0); y < std::min(drawn.bottom, size.cy); ++y) {
+      for (LONG x = std::max(drawn.left, 0); x < std::min(drawn.right, size.cx); ++x) {
+        if (c.clipped && !((x < 17 && y < 6) || (x >= 20 && y >= 3))) continue;
+        auto [left, right] = Shown(target.left, target.right, 0, c.source_size.cx, x);
+        auto [top, bottom] = Shown(target.top, target.bottom, 0, c.source_size.cy, y);
+        if (c.mode == COLORONCOLOR) right = left + 1, bottom = top + 1;
+        uint32_t all = ~0u, any = 0;
+        uint64_t red = 0, green = 0, blue = 0;
+        for (LONG v = top; v < bottom; ++v) {
+          for (LONG u = left; u < right; ++u) {
+            const uint32_t pixel = PixelAt(source, u, v);
+            all &= Xlate::Translate(&xlate, pixel);
+            any |= Xlate::Translate(&xlate, pixel);
+            const COLORREF color = xlate.ColorOf(pixel);
+            red += color & 0xFF, green += color >> 8 & 0xFF, blue += color >> 16 & 0xFF;
+          }
+        }
+        const uint64_t count = (right - left) * (bottom - top);
+        const auto mean =
+            static_cast<COLORREF>(red / count | green / count << 8 | blue / count << 16);
+        SetPixelAt(expected, x, y,
+                   c.mode == HALFTONE       ? c.target_palette.Halftone(mean, x - 3, y - 5)
+                   : c.mode == BLACKONWHITE ? all
+                                            : any);
+      }
+    }
+    ASSERT_TRUE(EngStretchBlt(&page, const_cast<Bitmap*>(&source), nullptr,
+                              c.clipped ? &clip : nullptr, &xlate, nullptr, &halftone_origin,
+                              &target, &whole, nullptr, c.mode));
+    EXPECT_EQ(Memory(page), Memory(expected))
+        << "from " << c.source_format << " to " << c.target_format << " in mode " << c.mode;
+  }
 }
 
 TEST_F(Blit, HalftoningKeepsBlackAndWhiteExactAndGreysInProportion) {
