@@ -26,10 +26,6 @@ inline constexpr size_t kMaxWholeBinaryValueBytes = 1024 * 1024;
 // more printer adds as many again; past the bound the memo starts afresh, which costs only time.
 inline constexpr size_t kMaxRememberedRegistryPaths = 16384;
 
-// Names of locks whose handle the process shares: the driver shares one; past the bound an object
-// opens a handle of its own, which costs only time.
-inline constexpr size_t kMostSharedMutexNames = 16;
-
 // Sections of one archive entry kept parsed: a model database's files have a few dozen each, and
 // settings can name others; past the bound a section is parsed again at every request.
 inline constexpr size_t kMaxParsedReadingsPerEntry = 1024;

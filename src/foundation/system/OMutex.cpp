@@ -1,11 +1,5 @@
 #include "foundation/system/OMutex.h"
 
-#include <algorithm>
-#include <mutex>
-#include <utility>
-#include <vector>
-
-#include "foundation/FoundationBounds.h"
 #include "foundation/system/Handles.h"
 
 namespace kestrun {
@@ -30,21 +24,10 @@ KernelHandle CreateForAllUsers(const OString& name) {
                                      SYNCHRONIZE | MUTEX_MODIFY_STATE));
 }
 
-// The handles that objects of a name share, each open while one of them lives.
-struct SharedHandles {
-  std::mutex lock;  // Guards what follows.
-  std::vector<std::pair<OString, std::weak_ptr<void>>> by_name;
-};
-
-SharedHandles& TheSharedHandles() {
-  static SharedHandles handles;
-  return handles;
-}
-
 }  // namespace
 
 OMutex::~OMutex() {
-  if (handle_ && !shared_handle_) CloseHandle(handle_);
+  if (handle_) CloseHandle(handle_);
 }
 
 bool OMutex::Lock() {
@@ -65,33 +48,9 @@ void OMutex::Unlock() {
 HANDLE OMutex::Open() {
   HANDLE existing = handle_;
   if (existing != nullptr) return existing;
-  if (shares_handle_) return OpenShared();
   KernelHandle created = CreateForAllUsers(name_);
   // Of two threads that get here together, one keeps its handle and the other uses that.
   return handle_.compare_exchange_strong(existing, created.get()) ? created.release() : existing;
-}
-
-HANDLE OMutex::OpenShared() {
-  SharedHandles& shared = TheSharedHandles();
-  const std::lock_guard guard(shared.lock);
-  if (const HANDLE existing = handle_) return existing;  // Another thread of this object's.
-  std::erase_if(shared.by_name, [](const auto& entry) { return entry.second.expired(); });
-  const auto entry = std::find_if(shared.by_name.begin(), shared.by_name.end(),
-                                  [&](const auto& named) { return named.first == name_; });
-  std::shared_ptr<void> handle = entry != shared.by_name.end() ? entry->second.lock() : nullptr;
-  if (!handle) {
-    KernelHandle created = CreateForAllUsers(name_);
-    if (!created) return nullptr;
-    handle = std::move(created);
-    if (entry != shared.by_name.end()) {
-      entry->second = handle;
-    } else if (shared.by_name.size() < kMostSharedMutexNames) {
-      shared.by_name.emplace_back(name_, handle);
-    }
-  }
-  shared_handle_ = std::move(handle);
-  handle_ = shared_handle_.get();
-  return handle_;
 }
 
 }  // namespace kestrun

@@ -15,27 +15,14 @@ namespace kestrun {
 //
 // An object and its copies share their patience: once one of their waits has timed out, the others
 // no longer wait but only try, so that a program that holds the mutex costs them one time-out.
-//
-// Opening costs a security descriptor and a system call. A lock that many short-lived objects take
-// can share one handle among all the objects of its name that live at the same time; each object
-// still counts its own holds and releases only those.
 class OMutex final : public OSynchronizer {
  public:
-  enum class Handles { OwnEach, SharedByName };
-
   OMutex(const OString& name, uint32_t timeout_ms,
-         std::shared_ptr<MutexPatience> patience = std::make_shared<MutexPatience>(),
-         Handles handles = Handles::OwnEach)
-      : name_(name),
-        timeout_ms_(timeout_ms),
-        patience_(std::move(patience)),
-        shares_handle_(handles == Handles::SharedByName && !name.IsEmpty()) {}
-  // The copy shares the patience, and opens a handle of its own unless handles are shared.
+         std::shared_ptr<MutexPatience> patience = std::make_shared<MutexPatience>())
+      : name_(name), timeout_ms_(timeout_ms), patience_(std::move(patience)) {}
+  // The copy opens a handle of its own and shares the patience.
   OMutex(const OMutex& other)
-      : name_(other.name_),
-        timeout_ms_(other.timeout_ms_),
-        patience_(other.patience_),
-        shares_handle_(other.shares_handle_) {}
+      : name_(other.name_), timeout_ms_(other.timeout_ms_), patience_(other.patience_) {}
   OMutex& operator=(const OMutex&) = delete;
   ~OMutex() override;
 
@@ -51,14 +38,10 @@ class OMutex final : public OSynchronizer {
 
  private:
   HANDLE Open();
-  HANDLE OpenShared();
 
   const OString name_;
   const uint32_t timeout_ms_;
   std::shared_ptr<MutexPatience> patience_;
-  const bool shares_handle_;
-  // Set once, with handle_, while the process's table of shared handles is locked.
-  std::shared_ptr<void> shared_handle_;
   std::atomic<HANDLE> handle_ = nullptr;
   std::atomic<int32_t> holds_ = 0;
 };

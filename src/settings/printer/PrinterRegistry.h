@@ -50,8 +50,7 @@ class PrinterRegistry : public ORegistry {
       "Global\\Kestrun:PrinterRegistry"_text, kMutexTimeoutMs,
       std::make_shared<MutexPatience>(
           "Another program held the printers' registry lock for 30 s; what needs the lock is "
-          "skipped while it stays held."_text),
-      OMutex::Handles::SharedByName};
+          "skipped while it stays held."_text)};
 };
 
 }  // namespace kestrun

@@ -1,4 +1,3 @@
-#include <optional>
 #include <thread>
 
 #include "foundation/diagnostics/DamagedData.h"
@@ -63,38 +62,6 @@ TEST_F(Locks, AFailedLockReleasesNothingAndIsTriedAgain) {
     EXPECT_FALSE(IsFreeForOthers(holder)) << call;
     EXPECT_TRUE(OAutoLock(mutex).IsLocked()) << call;
   }
-}
-
-TEST_F(Locks, ObjectsThatShareAHandleByNameStillCountTheirOwnHolds) {
-  constexpr auto kShared = OMutex::Handles::SharedByName;
-  const auto patience = std::make_shared<MutexPatience>();
-  std::optional<OMutex> first(std::in_place, "Global\\Test", 5, patience, kShared);
-  OMutex second("Global\\Test", 5, patience, kShared);
-  OMutex copy = second;
-  ASSERT_TRUE(first->Lock());
-  ASSERT_TRUE(second.Lock());
-  ASSERT_TRUE(second.Lock());
-  EXPECT_EQ(standin::OpenHandles()["mutex"], 1);
-  copy.Unlock();  // Holds nothing, so releases nothing.
-  first->Unlock();
-  first->Unlock();
-  second.Unlock();
-  EXPECT_FALSE(IsFreeForOthers(OMutex("Global\\Test", 5)));
-  second.Unlock();
-  EXPECT_TRUE(IsFreeForOthers(OMutex("Global\\Test", 5)));
-
-  // The handle outlives the object that opened it, and closes with the last that uses it.
-  first.reset();
-  EXPECT_TRUE(OAutoLock(copy).IsLocked());
-  EXPECT_EQ(standin::OpenHandles()["mutex"], 1);
-}
-
-TEST_F(Locks, AFailedOpenOfASharedHandleIsTriedAgain) {
-  OMutex mutex("Global\\Test", 5, std::make_shared<MutexPatience>(), OMutex::Handles::SharedByName);
-  standin::FailOnce("CreateMutexExW");
-  EXPECT_FALSE(mutex.Lock());
-  mutex.Unlock();
-  EXPECT_TRUE(OAutoLock(mutex).IsLocked());
 }
 
 TEST_F(Locks, AnAbandonedMutexIsObtained) {
