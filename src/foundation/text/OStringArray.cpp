@@ -125,10 +125,19 @@ bool OStringArray::SortByKey(MakeKey make_key) {
   return true;
 }
 
-bool OStringArray::Contains(const OString& text, LetterCase letter_case) const {
+template <typename Text>
+bool OStringArray::Holds(const Text& text, LetterCase letter_case) const {
   return std::any_of(begin(), end(), [&](const OString& element) {
     return letter_case == LetterCase::Match ? element == text : element.EqualsNoCase(text);
   });
+}
+
+bool OStringArray::Contains(const OString& text, LetterCase letter_case) const {
+  return Holds(text, letter_case);
+}
+
+bool OStringArray::ContainsAnsi(std::string_view text, LetterCase letter_case) const {
+  return Holds(text, letter_case);
 }
 
 void OStringArray::RemoveMissing(const OStringArray& other, LetterCase letter_case) {

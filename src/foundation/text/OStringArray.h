@@ -24,6 +24,8 @@ class OStringArray : public OTypedArray<OString> {
   void Sort();
 
   bool Contains(const OString& text, LetterCase letter_case = LetterCase::Match) const;
+  // The same for ANSI text, compared as a string of it would be, without making one.
+  bool ContainsAnsi(std::string_view text, LetterCase letter_case = LetterCase::Match) const;
   // Removes the texts that `other` lacks.
   void RemoveMissing(const OStringArray& other, LetterCase letter_case);
   // Appends the texts of `other` that this array lacks, each once.
@@ -38,6 +40,8 @@ class OStringArray : public OTypedArray<OString> {
   void FromBytes(ByteView list);
 
  private:
+  template <typename Text>
+  bool Holds(const Text& text, LetterCase letter_case) const;
   // False, leaving the array as it was, when texts of one key differ in code page.
   template <typename MakeKey>
   bool SortByKey(MakeKey make_key);

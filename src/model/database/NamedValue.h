@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <optional>
 
 #include "foundation/containers/Flags.h"
@@ -25,19 +24,12 @@ std::optional<Value> FindNamedValue(const OString& name, const NamedValue<Value>
   return std::nullopt;
 }
 
-// Whether the list holds the row's name, compared as with a string of it but without making one.
-inline bool ListHasName(const OStringArray& list, const char* name, LetterCase letter_case) {
-  return std::any_of(list.begin(), list.end(), [&](const OString& entry) {
-    return letter_case == LetterCase::Match ? entry == name : entry.EqualsNoCase(name);
-  });
-}
-
 // The value of the first row whose name is in the list, in any case.
 template <typename Value, size_t N>
 std::optional<Value> FindFirstListed(const OStringArray& list,
                                      const NamedValue<Value> (&table)[N]) {
   for (const NamedValue<Value>& row : table) {
-    if (ListHasName(list, row.name, LetterCase::Ignore)) return row.value;
+    if (list.ContainsAnsi(row.name, LetterCase::Ignore)) return row.value;
   }
   return std::nullopt;
 }
@@ -49,7 +41,7 @@ Flags<Flag> FlagsOfList(const OStringArray& list, const NamedValue<Flag> (&table
   Flags<Flag> flags;
   if (list.IsEmpty()) return flags;
   for (const NamedValue<Flag>& row : table) {
-    if (ListHasName(list, row.name, letter_case)) flags.Set(row.value);
+    if (list.ContainsAnsi(row.name, letter_case)) flags.Set(row.value);
   }
   return flags;
 }
