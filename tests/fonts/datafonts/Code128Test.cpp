@@ -133,6 +133,30 @@ TEST(Code128, TheManualModeFollowsTheText) {
          {Manual, "12", "[B]12", true}});
 }
 
+// Set C drops FNC2 to FNC4, the "^" pairs that are no switch and whatever else is no digit, so the
+// zero in front is decided over the digits it keeps, up to FNC1, a switch or the end.
+TEST(Code128, TheManualModeKeepsTheDigitsOfSetCInPairs) {
+  Check({{Manual, "^c1^23", "[C]13"},
+         {Manual, "^c^2123", "[C]0123"},
+         {Manual, "^c12^^3", "[C]0123"},
+         {Manual, "^c12^334", "[C]1234"},
+         {Manual, "^c1^134", "[C]01<1>34"},
+         {Manual, "^c1a^s2", "[C]12"},
+         {Manual, "^c12^11^42", "[C]12<1>12"},
+         {Manual, "^Bab^C^41^b", "[B]ab<C>01<B>"},
+         {Manual, "^c1^c23", "[C]01<C>23"}});
+
+  const std::string_view pieces[] = {"1", "23", "^1", "^2", "^3", "^4", "^^", "x", "^s", "^c"};
+  std::mt19937 random(15417);
+  for (int round = 0; round < 500; ++round) {
+    std::string text = "^c";
+    for (size_t count = 1 + random() % 10; count > 0; --count) {
+      text += pieces[random() % std::size(pieces)];
+    }
+    ASSERT_EQ(Decode(Encode(text, Manual)).find("<bad>"), std::string::npos) << text;
+  }
+}
+
 TEST(Code128, AScannerReadsBackWhateverTheAutomaticModesEncode) {
   const std::string_view pieces[] = {"1",  "23", "4567", "A",    "z",    "\t",   "^1",
                                      "^x", " ",  "\xB0", "\xB7", "\xE9", "\x85", "\xB1\xB2\xC9"};

@@ -142,6 +142,7 @@ class ManualEncoder {
         FollowSelector(Take());
       }
     }
+    CloseDigitRun();
     return std::move(symbol_);
   }
 
@@ -162,10 +163,10 @@ class ManualEncoder {
   }
 
   void Enter(CodeSet set, char announcement) {
+    CloseDigitRun();
     set_ = set;
     shifted_ = false;
     symbol_ += announcement;
-    if (set == CodeSet::C) PadOddDigitRun(symbol_, rest_);
   }
 
   void WriteStart() {
@@ -193,13 +194,26 @@ class ManualEncoder {
   void WriteCharacter(char c) {
     const CodeSet set = std::exchange(shifted_, false) ? OtherSet(set_) : set_;
     if (!SetHolds(set, c)) return;
+    if (set == CodeSet::C && c != kTextFnc1) {
+      digit_run_ += c;
+      return;
+    }
+    CloseDigitRun();
     if (set != set_) symbol_ += kCode128Shift;
     symbol_ += SymbolOf(c, set);
-    if (set == CodeSet::C && c == kTextFnc1) PadOddDigitRun(symbol_, rest_);
+  }
+
+  // Set C holds pairs, so an odd run gets a zero in front. The run is known only where it ends,
+  // at FNC1, a switch or the end of the text, since set C drops the other codes within it.
+  void CloseDigitRun() {
+    if (digit_run_.size() % 2 != 0) symbol_ += '0';
+    symbol_ += digit_run_;
+    digit_run_.clear();
   }
 
   std::string_view rest_;
   std::string symbol_;
+  std::string digit_run_;  // of set C, not yet written
   CodeSet set_ = CodeSet::B;
   bool shifted_ = false;
 };
