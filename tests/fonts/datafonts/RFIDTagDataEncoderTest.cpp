@@ -67,6 +67,17 @@ TEST(RFIDTagDataEncoder, AMissingValueCountsAsEmpty) {
   CheckTags({{"8;16#E(ASC7);8#A;8:P2;8:P2VAR6", "1", "010000000000"}, {"4:P;44:P1", "", "600000"}});
 }
 
+// An empty decimal prefix counts as the shortest, of six digits: partition 6 and 20 bits. A missing
+// one has no count of digits at all, where the other modes choose the partition by bits alone.
+TEST(RFIDTagDataEncoder, ADecimalCompanyPrefixNeedsItsValue) {
+  CheckTags({{"8;4:P;44:P1", "1;", "01600000"},
+             {"8;4:P;44:P1", "1", ""},
+             {"8;4:P;44:P1;44:P2", "1;;2", "01600000000002"},
+             {"8;4:P;44:P1;44:P2", "1", ""},
+             {"8;4:P;44:P1", "1", "01600000", Hexadecimal},
+             {"8;4:P;44:P1", "1", "01600000", Binary}});
+}
+
 TEST(RFIDTagDataEncoder, AFormatThatCannotBeLaidOutGivesNoData) {
   CheckTags({{"44:P1;44:P2", "0614141;1", ""},
              {"3:P;44:P1;8", "0614141;1", ""},

@@ -57,12 +57,25 @@ std::string_view WithoutLeadingZeros(std::string_view digits) {
   return digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
 }
 
-// Cuts the text before the next ";" off `list`. An exhausted list keeps giving empty pieces.
-std::string_view TakePiece(std::string_view& list) {
-  const std::string_view piece = list.substr(0, list.find(';'));
-  list.remove_prefix(std::min(piece.size() + 1, list.size()));
-  return piece;
-}
+// The pieces of a text that ";" separates, empty ones kept: "" holds one piece and "1;" two.
+class Pieces {
+ public:
+  explicit Pieces(std::string_view list) : rest_(list) {}
+
+  // None once every piece is taken.
+  std::optional<std::string_view> Next() {
+    if (taken_all_) return std::nullopt;
+    const size_t end = rest_.find(';');
+    taken_all_ = end == rest_.npos;
+    const std::string_view piece = rest_.substr(0, end);
+    rest_.remove_prefix(taken_all_ ? rest_.size() : end + 1);
+    return piece;
+  }
+
+ private:
+  std::string_view rest_;
+  bool taken_all_ = false;
+};
 
 // The digits that the field begins with: a sign or a blank gives no width at all.
 int ParseWidth(std::string_view field) {
@@ -120,7 +133,7 @@ BitField NamedEncodingField(int width, std::string_view name, std::string_view v
 // Fills the fields of a data format from the values, one after the other.
 class TagLayout {
  public:
-  TagLayout(std::string_view data, RFIDDataMode mode) : data_(data), mode_(mode) {}
+  TagLayout(std::string_view data, RFIDDataMode mode) : values_(data), mode_(mode) {}
 
   void AddField(std::string_view field) {
     const int width = ParseWidth(field);
@@ -149,8 +162,11 @@ class TagLayout {
   // What remains of a width that the field shares with a company prefix before it.
   int LeftOver(int width) { return width - std::exchange(borrowed_, 0); }
 
+  // A field whose value is missing holds what an empty value gives.
+  std::string_view NextValue() { return values_.Next().value_or(""); }
+
   BitField ValueField(int width, RFIDDataMode mode) {
-    return {width, ValueBits(mode, TakePiece(data_))};
+    return {width, ValueBits(mode, NextValue())};
   }
 
   BitField TypedField(int width, std::string_view type) {
@@ -158,7 +174,7 @@ class TagLayout {
     if (type == "P2") return ValueField(LeftOver(width), mode_);
     if (type == "P2VAR6") {
       borrowed_ = 0;
-      return VariableSixBitField(TakePiece(data_));
+      return VariableSixBitField(NextValue());
     }
     return {width, HexToBits(type)};
   }
@@ -168,12 +184,16 @@ class TagLayout {
     if (radix == "A") return ValueField(width, RFIDDataMode::Ascii);
     if (radix == "D") return ValueField(width, RFIDDataMode::Decimal);
     if (radix == "B") return ValueField(width, RFIDDataMode::Binary);
-    if (radix.starts_with('E')) return NamedEncodingField(width, radix, TakePiece(data_));
+    if (radix.starts_with('E')) return NamedEncodingField(width, radix, NextValue());
     return {width, HexToBits(radix)};
   }
 
   BitField CompanyPrefixField() {
-    const std::string_view value = TakePiece(data_);
+    const std::optional<std::string_view> given = values_.Next();
+    // A decimal prefix is partitioned by its count of digits: an empty value counts none, a
+    // missing one cannot be counted.
+    if (!given && mode_ == RFIDDataMode::Decimal) valid_ = false;
+    const std::string_view value = given.value_or("");
     Bits bits = ValueBits(mode_, value);
     const size_t digits = std::count_if(value.begin(), value.end(), IsAsciiDigit<char>);
     const size_t partition =
@@ -190,7 +210,7 @@ class TagLayout {
     return {borrowed_, std::move(bits)};
   }
 
-  std::string_view data_;
+  Pieces values_;
   RFIDDataMode mode_;
   std::vector<BitField> fields_;
   int borrowed_ = 0;
@@ -202,11 +222,8 @@ class TagLayout {
 std::string RFIDTagDataEncoder::Encode(std::string_view format, std::string_view data,
                                        RFIDDataMode mode) {
   TagLayout layout(data, mode);
-  // A ";" at the end leaves an empty field after it.
-  for (bool more = true; more;) {
-    more = format.find(';') != format.npos;
-    layout.AddField(TakePiece(format));
-  }
+  Pieces fields(format);
+  while (const std::optional<std::string_view> field = fields.Next()) layout.AddField(*field);
   return layout.Assemble();
 }
 

@@ -19,7 +19,8 @@ namespace kestrun {
 class RFIDTagDataEncoder {
  public:
   // Whole bytes, from the values that ";" separates in `data`. A missing value counts as empty and
-  // one that is too long keeps its low bits. A format that cannot be laid out gives no data.
+  // one that is too long keeps its low bits. A format that cannot be laid out gives no data, nor
+  // does a decimal company prefix without its value.
   static std::string Encode(std::string_view format, std::string_view data, RFIDDataMode mode);
 
   // One value, without the characters that the mode does not allow.
