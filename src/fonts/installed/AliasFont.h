@@ -16,8 +16,11 @@ class AliasFont {
   const OString& GetTargetName() const { return target_name_; }
   float GetScaleX() const { return scale_x_; }
   float GetScaleY() const { return scale_y_; }
+  // An alias is listed in every style of its target, so it stands for the name in each of them. A
+  // substitution is for the one style it names.
   bool Matches(const LOGFONTW& request) const {
-    return IsRequestFor(request, source_name_, weight_, italic_);
+    return IsAlias() ? IsRequestFor(request, source_name_)
+                     : IsRequestFor(request, source_name_, weight_, italic_);
   }
   void SetKind(Kind kind) { kind_ = kind; }
   void SetSourceName(const OString& name) { source_name_ = name; }

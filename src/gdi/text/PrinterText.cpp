@@ -169,9 +169,10 @@ void PrinterText::DescribeFont(TextOutRecord& record) const {
   record.SetIfiMetrics(*face_.Get(), resolution);
 
   // GDI stretches a device font from the width that it was told, which has the font's ratio in it.
-  const bool has_own_ratio = font && gdi_font.IsDeviceFont();
-  const int32_t x_scale = WrappingMul(
-      string_.GetXScale256(), has_own_ratio ? font->GetHorizontalRatio() : FontMetrics::kUnitRatio);
+  const bool has_own_ratio = font && font_.laid_out;
+  const int32_t x_scale =
+      WrappingMul(string_.GetXScale256(),
+                  has_own_ratio ? font_.laid_out->GetHorizontalRatio() : FontMetrics::kUnitRatio);
   record.x_scale_factor =
       has_own_ratio ? RoundToInt(static_cast<float>(x_scale) * font->GetScaleFactor()) : x_scale;
   if (gdi_font.IsOutlineFont()) record.ScaleMetrics(string_.GetPointSize(resolution));

@@ -20,6 +20,9 @@ struct TextOutRecord;
 // The font that the printer sets a string in. Where there are both, the downloaded one is used.
 struct PrinterFont {
   FontMetrics* metrics = nullptr;
+  // The device font that GDI laid the string out in, whose width has its own ratio in it. An alias
+  // target that takes its place prints from that width.
+  const FontMetrics* laid_out = nullptr;
   std::optional<DownloadedFontChoice> downloaded;
 };
 

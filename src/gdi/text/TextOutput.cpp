@@ -84,6 +84,7 @@ bool OutputText(DriverLayer_Win32& pdev, TextCall& call) {
   if (record) {
     font.metrics =
         &pdev.GetFontManager().ChooseSizeVariant(record->GetFontMetrics(), call.font.GetHeight());
+    font.laid_out = font.metrics;
   }
   return OutputCharacters(pdev, call, font);
 }

@@ -69,5 +69,19 @@ TEST_F(AliasFontListTest, MatchesSubstitutionsByNameAndStyle) {
   EXPECT_FALSE(fonts.ContainsSourceName("No target"));
 }
 
+// The font manager lists an alias in each style of its target, and GDI asks for it in any of them.
+TEST_F(AliasFontListTest, MatchesAliasesByNameInEveryStyle) {
+  StoreAlias("Label", "PFX Plain");
+  AliasFontList fonts;
+  fonts.Load(Model());
+  for (const auto& [weight, italic] :
+       {std::pair{400, false}, {700, false}, {400, true}, {100, true}}) {
+    const AliasFont* alias = fonts.FindForLogFont(MakeLogFont("LABEL", weight, italic));
+    ASSERT_NE(alias, nullptr) << weight << italic;
+    EXPECT_EQ(alias->GetTargetName(), "PFX Plain");
+  }
+  EXPECT_EQ(fonts.FindForLogFont(MakeLogFont("Labels", 400, false)), nullptr);
+}
+
 }  // namespace
 }  // namespace kestrun

@@ -1,6 +1,7 @@
 #include "gdi/text/TextOutString.h"
 
 #include <cstdlib>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,45 @@ TEST_F(PrinterFontText, ASubstitutedScreenFontIsPrintedAtTheScalesOfTheSubstitut
   EXPECT_THAT(Printed(),
               ElementsAre("1911S0005020050P020P010Ab", "1911S0005020050P020P010Cd",
                           "1911S0005020050P020P010E", MatchesRegex("12110000(499|500)0050F")));
+}
+
+// GDI lays an alias out at its nominal width in every style of its target, and the printer font
+// stretches that width by the alias's own horizontal scale. "A" is 0.56 em wide: 31 dots at
+// 20 points (56 dots), 16 at half width and 47 at one and a half. 20 points printed at half width
+// are 10 points wide, at a quarter 5 and at one and a half 30.
+TEST_F(PrinterFontText, AnAliasPrintsAtTheWidthThatGdiLaidItOutInEveryStyle) {
+  struct Row {
+    DWORD nominal_width;
+    DWORD scale_x;
+    int laid_out;  // dots, of "AAAA"
+    const char* printed;
+  };
+  const Row rows[] = {
+      {0x10000, 0x10000, 124, "1911S0005020050P020P020AAAA"},
+      {0x8000, 0x10000, 64, "1911S0005020050P020P010AAAA"},
+      {0x10000, 0x8000, 124, "1911S0005020050P020P010AAAA"},
+      {0x8000, 0x8000, 64, "1911S0005020050P020P005AAAA"},
+      {0x18000, 0x10000, 188, "1911S0005020050P020P030AAAA"},
+  };
+  for (const Row& row : rows) {
+    CloseDc();
+    UseSample();
+    PrinterRegistry alias = StoreAlias("Label", kScalableFont);
+    alias.SetDword("Nominal Width", row.nominal_width);
+    alias.SetDword("Scale X", row.scale_x);
+    for (const auto& [weight, italic] : {std::pair{FW_NORMAL, 0}, {FW_BOLD, 0}, {FW_NORMAL, 1}}) {
+      LOGFONTW font = standin::MakeLogFont(u"Label", kTwentyPoints);
+      font.lfWeight = weight;
+      font.lfItalic = static_cast<BYTE>(italic);
+      UseFont(font);
+      ASSERT_NE(Dc().SelectedFont()->flFontType & FO_TYPE_DEVICE, 0U);
+      const std::vector<uint16_t> advances = MakeString(u"AAAA").GetGlyphPositions();
+      EXPECT_EQ(std::accumulate(advances.begin(), advances.end(), 0), row.laid_out) << weight;
+      Print(u"AAAA");
+    }
+    EXPECT_EQ(Printed(), Lines(3, row.printed))
+        << std::hex << row.nominal_width << ' ' << row.scale_x;
+  }
 }
 
 TEST_F(PrinterFontText, WithoutAContextToMeasureInTheTextGoesThroughTheApplicationsOrIsDrawn) {

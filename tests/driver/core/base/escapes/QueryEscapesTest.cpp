@@ -89,6 +89,18 @@ TEST_F(QueryEscapes, FindsADownloadedFontByFaceAndStyle) {
   EXPECT_EQ(WordAt(answer, 4), 3);
 }
 
+TEST_F(QueryEscapes, AnAliasStandsInForItsNameInEveryStyleAndASubstitutionInItsOwn) {
+  Model();
+  StoreAlias("Label", "Sample Scalable");
+  StoreSubstitution("Arial", "Sample Scalable").SetDword("Weight", 700);
+  const auto has = [this](std::string_view face, int weight) {
+    return Device().Escape(11007,
+                           EscapeRecord::Sized(42).Word(2, weight).Word(6, 120).Text(8, face), {});
+  };
+  EXPECT_EQ(std::tuple(has("Label", 400), has("Label", 700)), std::tuple(1, 1));
+  EXPECT_EQ(std::tuple(has("Arial", 400), has("Arial", 700)), std::tuple(0, 1));
+}
+
 // A font of a fixed size that does not know its size is never chosen, so no word of the answer is
 // divided by it.
 TEST_F(QueryEscapes, AFontOfNoSizeIsNotOffered) {
