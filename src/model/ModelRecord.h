@@ -128,7 +128,7 @@ struct ModelRecord {
     uint16_t y = 0;
   };
 
-  // The three names keep the bytes of the model's entry, which are in its code page.
+  // The three names are in the code page of all the names that the model gives.
   char company_name[32] = {};
   char product_name[40] = {};
   char font_prefix[12] = {};

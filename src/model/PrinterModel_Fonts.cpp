@@ -68,12 +68,9 @@ bool PrinterModel::SuppressDataFontPrefix() const {
   return GetPrinterRegistry().GetBool("Settings:Fonts/Utility:: Suppress Data Font Prefix", false);
 }
 
-// The record keeps the name in the code page of its entry, which the entry tells again.
 OString PrinterModel::GetDefaultFontName(DefaultFontKind kind) const {
   const FontEntry entry = GetDefaultFontEntry(GetCapabilities(), kind);
-  if (entry.name[0] == 0) return {};
-  const OString stem = kind == DefaultFontKind::Text ? "DefaultFont.Text" : "DefaultFont.BarCode";
-  return OString(entry.name, GetString("Font", stem + ".Name").GetCodePage());
+  return {entry.name, record_.name_code_page};
 }
 
 uint16_t PrinterModel::GetDefaultFontSize(DefaultFontKind kind) const {

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <span>
 
 #include "model/builders/RecordBuilders.h"
+#include "model/builders/SymbologyCapabilities.h"
 #include "model/database/FixedText.h"
 
 namespace kestrun {
@@ -284,20 +286,31 @@ void ReadFont(PrinterModelData& data, ModelRecord& record) {
   }
 }
 
+// Whether a name is written in UTF-8. An absent name is written in nothing.
+bool IsUtf8(const OString& name) { return !name.IsEmpty() && name.GetCodePage() == kUtf8CodePage; }
+
+// Applications are given all names of a model in one code page, so that they read the maker's
+// names and the font names alike and are told of fonts by the names that the printer offers them:
+// UTF-8 when any name is written in UTF-8, as ANSI may lack some of its characters, else ANSI.
+uint32_t ChooseNameCodePage(PrinterModelData& data, std::span<const OString> maker_names) {
+  if (std::any_of(maker_names.begin(), maker_names.end(), IsUtf8)) return kUtf8CodePage;
+  data.SelectSection(ModelDatabaseSection::Font);
+  OStringArray font_names = {data.GetString("DefaultFont.Text.Name"),
+                             data.GetString("DefaultFont.BarCode.Name")};
+  data.SelectSection(ModelDatabaseSection::BarCode);
+  font_names.Append(SymbologyCapabilities::GetHumanReadableFontNames(data));
+  return std::any_of(font_names.begin(), font_names.end(), IsUtf8) ? kUtf8CodePage : kAnsiCodePage;
+}
+
 void ReadManufacturer(PrinterModelData& data, ModelRecord& record) {
   data.SelectSection(ModelDatabaseSection::Manufacturer);
-  const OString names[] = {data.GetString("CompanyName"), data.GetString("ProductName"),
-                           data.GetString("Fonts.Prefix")};
+  OString names[] = {data.GetString("CompanyName"), data.GetString("ProductName"),
+                     data.GetString("Fonts.Prefix")};
+  record.name_code_page = ChooseNameCodePage(data, names);
+  for (OString& name : names) name.SetCodePage(record.name_code_page);
   StoreFixedText(record.company_name, names[0]);
   StoreFixedText(record.product_name, names[1]);
   StoreFixedText(record.font_prefix, names[2]);
-  // The lines of one entry share its code page; an absent name has none to tell.
-  for (const OString& name : names) {
-    if (!name.IsEmpty()) {
-      record.name_code_page = name.GetCodePage();
-      break;
-    }
-  }
 }
 
 }  // namespace

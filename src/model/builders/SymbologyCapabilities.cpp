@@ -34,6 +34,14 @@ SymbologyEntry SymbologyCapabilities::Read(PrinterModelData& data, BarCodeSymbol
   return reader.entry_;
 }
 
+OStringArray SymbologyCapabilities::GetHumanReadableFontNames(PrinterModelData& data) {
+  OStringArray names;
+  for (const char* name : kNames) {
+    names.Add(data.GetString(JoinedKey{name, ".HR.Font.Name"}.View()));
+  }
+  return names;
+}
+
 // Applications find the ratios of Code 39 in the full-ASCII entry only.
 bool SymbologyCapabilities::HasRatio() const {
   using enum BarCodeSymbology;

@@ -15,6 +15,9 @@ class SymbologyCapabilities {
  public:
   // `data` must be on the "BarCode" table.
   static SymbologyEntry Read(PrinterModelData& data, BarCodeSymbology symbology);
+  // The names of human-readable fonts that the table gives, for bar codes offered or not. `data`
+  // must be on the "BarCode" table.
+  static OStringArray GetHumanReadableFontNames(PrinterModelData& data);
 
  private:
   SymbologyCapabilities(PrinterModelData& data, BarCodeSymbology symbology, const char* name)

@@ -180,11 +180,11 @@ OStringArray PrinterModelData::GetRecord() { return data_set_.GetKeys(); }
 FontEntry PrinterModelData::GetFontEntry(std::string_view stem) {
   FontEntry font;
   const OString name = GetString(JoinedKey{stem, ".Name"}.View());
-  // The whole name is written in the code page of the name's entry, the prefix too.
+  // The name is written in the code page of all the model's names, which holds its characters.
   OString text(record_.font_prefix, record_.name_code_page);
   text += ' ';
   text += name;
-  StoreFixedText(font.name, text.SetCodePage(name.GetCodePage()));
+  StoreFixedText(font.name, text.SetCodePage(record_.name_code_page));
   font.size = static_cast<uint16_t>(GetInt(JoinedKey{stem, ".Size"}.View()));
   font.weight = static_cast<uint16_t>(GetInt(JoinedKey{stem, ".Weight"}.View(), kNormalFontWeight));
   return font;

@@ -93,6 +93,23 @@ TEST_F(PrinterFontText, AFontIsNamedAfterItsMakersPrefixInTheEncodingOfItsEntry)
   }
 }
 
+// A prefix that the ANSI code page lacks makes the model's names UTF-8, and the default font that
+// an application is told of is still one of the printer's own.
+TEST_F(PrinterFontText, TheDefaultFontThatAnApplicationIsToldOfIsOffered) {
+  UseSample("Sample DPL 203", {},
+            {{"Manufacturer.d", "\xEF\xBB\xBF[Sample]\nFonts.Prefix=\xE3\x81\x82\n"}});
+  Bytes maker(Dc().Escape(11024));
+  ASSERT_EQ(Dc().Escape(11024, {}, maker), 94);
+  EXPECT_EQ(TextOf(AsText(ByteSpan(maker).subspan(78))), "\xE3\x81\x82");
+  Bytes capabilities(Dc().Escape(11002));
+  ASSERT_EQ(Dc().Escape(11002, {}, capabilities), 2372);
+  const std::string_view name = TextOf(AsText(ByteSpan(capabilities).subspan(2264 + 4, 32)));
+  EXPECT_EQ(name, "\xE3\x81\x82 Scalable");
+  UseFont(Utf8ToWide(name).c_str(), kTwentyPoints);
+  Print(u"AB");
+  EXPECT_EQ(Printed(), Lines{"1911S0005020050P020P020AB"});
+}
+
 TEST_F(PrinterFontText, CharactersThatCrossTheEdgeOrTheClipAreLeftOut) {
   UseFont(kBitmapFont, 20);
   Print(u"ABCD", {780, 200});

@@ -6,7 +6,6 @@ namespace kestrun {
 namespace {
 
 using testing::ElementsAre;
-using testing::StartsWith;
 using Resolution = ModelRecord::Resolution;
 using MainRecord = ModelTest;
 
@@ -241,14 +240,58 @@ TEST_F(MainRecord, NamesAreTheSameFromAnEntryInUtf8AndInAnsi) {
     const PrinterModel& model = UseSample("Sample DPL 203", {}, {{"Manufacturer.d", manufacturer}});
     EXPECT_TRUE(model.GetCompanyName().Wide() == u"M\u00FCller") << manufacturer;
     EXPECT_TRUE(model.GetFontPrefix().Wide() == u"\u00DC") << manufacturer;
-    // The sample's font names are ANSI, and so is the whole default font name.
-    EXPECT_THAT(model.GetCapabilities().default_fonts[0].name, StartsWith("\xDC ")) << manufacturer;
+    EXPECT_TRUE(model.GetDefaultFontName(DefaultFontKind::Text).Wide() == u"\u00DC Scalable")
+        << manufacturer;
   }
   const PrinterModel& model = UseSample(
       "Sample DPL 203", {},
       {{"Manufacturer.d", "\xEF\xBB\xBF[Sample]\nCompanyName=M\xC3\xBCller \xE3\x81\x82\n"}});
   EXPECT_TRUE(model.GetCompanyName().Wide() == u"M\u00FCller \u3042");
   EXPECT_EQ(model.GetModelRecord().company_name, std::string("M\xC3\xBCller \xE3\x81\x82"));
+}
+
+// Applications are given a model's names in one code page, whichever entries they are written in:
+// UTF-8 when any of them is, so that each holds every character, and else ANSI.
+TEST_F(MainRecord, AllNamesOfAModelAreGivenInOneCodePage) {
+  constexpr const char* kUtf8Maker =
+      "\xEF\xBB\xBF[Sample]\nCompanyName=M\xC3\xBCller\nFonts.Prefix=\xC3\x9C\n";
+  constexpr const char* kAnsiMaker = "[Sample]\nCompanyName=M\xFCller\nFonts.Prefix=\xDC\n";
+  const struct {
+    const char* manufacturer;
+    std::string_view amendments;  // UTF-8 text makes its entry UTF-8
+    std::string company, prefix, text_font, bar_code_font, code128_font;
+  } cases[] = {
+      // The samples' other entries are ANSI.
+      {kUtf8Maker, "", "M\xC3\xBCller", "\xC3\x9C", "\xC3\x9C Scalable", "\xC3\x9C ", ""},
+      {"\xEF\xBB\xBF[Sample]\nFonts.Prefix=\xE3\x81\x82\n", "", "", "\xE3\x81\x82",
+       "\xE3\x81\x82 Scalable", "\xE3\x81\x82 ", ""},
+      {kAnsiMaker, "[Font]\nDefaultFont.BarCode.Name=\u00C9tiquette", "M\xC3\xBCller", "\xC3\x9C",
+       "\xC3\x9C Scalable", "\xC3\x9C \xC3\x89tiquette", ""},
+      {kAnsiMaker, "[BarCode]\nCode128.HR.Font.Name=\u00C9tiquette", "M\xC3\xBCller", "\xC3\x9C",
+       "\xC3\x9C Scalable", "\xC3\x9C ", "\xC3\x9C \xC3\x89tiquette"},
+      {kAnsiMaker, "[Font]\nDefaultFont.BarCode.Name=Etiquette", "M\xFCller", "\xDC",
+       "\xDC Scalable", "\xDC Etiquette", ""},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(testing::Message() << row.manufacturer << row.amendments);
+    const PrinterModel& model =
+        UseSample("Sample DPL 203", row.amendments, {{"Manufacturer.d", row.manufacturer}});
+    const ManufacturerInfo& maker = model.GetManufacturerInfo();
+    EXPECT_EQ(maker.company_name, row.company);
+    EXPECT_EQ(maker.font_prefix, row.prefix);
+    const CapabilitiesData& capabilities = model.GetCapabilities();
+    EXPECT_EQ(capabilities.default_fonts[0].name, row.text_font);
+    EXPECT_EQ(capabilities.default_fonts[1].name, row.bar_code_font);
+    EXPECT_EQ(GetTableEntry(capabilities, BarCodeSymbology::Code128).human_readable_font.name,
+              row.code128_font);
+  }
+
+  // A name of several bytes in ANSI keeps its character: katakana TE.
+  standin::SetAnsiCodePage(932);
+  const PrinterModel& japanese = UseModel("[Manufacturer]\nFonts.Prefix=\u3042",
+                                          {{"Font.d", "[Test]\nDefaultFont.Text.Name=\x83\x65"}});
+  EXPECT_EQ(japanese.GetCapabilities().default_fonts[0].name,
+            std::string("\xE3\x81\x82 \xE3\x83\x86"));
 }
 
 }  // namespace
