@@ -30,8 +30,9 @@ void RequireUsableDevmode(DriverLayer_Windows& pdev, const PrinterModel& model) 
   if (IsUsableResolution(devmode->dmPrintQuality, devmode->dmYResolution)) return;
   // The printer prints at its own resolution whatever the DEVMODE says, and applications draw at
   // the one that the driver reports; so the job prints as from a DEVMODE that the printer made.
-  static_assert(kMostDevmodeDotsPerInch == 1200, "the message names the bound");
-  ReportDamagedData("The DEVMODE's resolution is above 1200 dots per inch; the printer's is used.");
+  ReportDamagedData("The DEVMODE's resolution is above " +
+                    OString::FromInt(kMostDevmodeDotsPerInch) +
+                    " dots per inch; the printer's is used.");
   const int32_t x = model.GetResolutionX();
   const int32_t y = model.GetResolutionY();
   if (!IsUsableResolution(x, y)) {
