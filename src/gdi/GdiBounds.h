@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/DdiConstants.h"
+
 namespace kestrun {
 
 // Bounds on the work that GDI's calls, and so the application's numbers, can ask of the driver.
@@ -13,6 +15,14 @@ namespace kestrun {
 // label at 600 dots per inch has 17.3 million dots, about half of these, and working a picture at
 // the bound takes about 0.2 s.
 inline constexpr int64_t kMostDiffusedPictureDots = int64_t{1} << 25;
+
+// The page's surfaces, which GDI has the driver make before anything is drawn, may take as much as
+// those of the printer's largest label would at its own resolution with a main surface of this
+// format, which is that of colour pages. Any stock that the printer takes, drawn at a resolution no
+// finer than its own, stays within it; a DEVMODE that asks for more is drawn at the printer's
+// resolution. For the 203 dpi sample, whose labels are up to 4.5 by 99.99 inches, that is 55.7 MB;
+// a job that draws one picture over the whole of that label in four bits peaks at 44 MB.
+inline constexpr ULONG kPageBoundFormat = BMF_24BPP;
 
 // Device fonts whose descriptions the process remembers. A printer offers a few hundred, so this
 // holds those of ten printers or more; each takes about a kilobyte. Past it the memo starts afresh,

@@ -48,6 +48,7 @@ void DriverLayer_Win32::Enable(HANDLE printer, WCHAR* device_name, DEVMODEW* req
   }
   SetDevice(std::move(device));
   GetDevice().Attach(*this, printer);
+  BoundPageSurfaces();
   BuildDeviceFontTable();
 }
 

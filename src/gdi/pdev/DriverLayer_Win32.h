@@ -81,6 +81,15 @@ class DriverLayer_Win32 final : public DriverLayer_Windows {
   void BuildDeviceFontTable();
   // The BMF_ format of the main surface.
   uint32_t GetPageFormat() const;
+  // That of a card's ribbon panel that gets a surface of its own; 0 for one that does not.
+  uint32_t GetLayerFormat(SurfaceKind kind) const;
+  // What the page's surfaces take, with the main one in `main_format` and the layers as the job
+  // makes them.
+  int64_t GetPageSurfaceBytes(OPoint size, uint32_t main_format) const;
+  // Before GDI learns of the page: a page whose surfaces would take more than those of the
+  // printer's largest label at its own resolution in colour is drawn at the printer's resolution,
+  // or refused with OException when even that is too much.
+  void BoundPageSurfaces();
 
   HDEV engine_ = nullptr;
   SurfaceHandle main_surface_;

@@ -1,8 +1,12 @@
 // The PDEV's surfaces, and the documents and pages that are drawn on them.
 #include <algorithm>
 
+#include "driver/core/base/DeviceBounds.h"
+#include "driver/core/base/geometry/StockMetrics.h"
 #include "driver/core/base/prtdev.h"
+#include "foundation/diagnostics/DamagedData.h"
 #include "foundation/diagnostics/OException.h"
+#include "gdi/GdiBounds.h"
 #include "gdi/graphics/PageImages.h"
 #include "gdi/pdev/DriverLayer_Win32.h"
 
@@ -13,6 +17,22 @@ namespace {
 constexpr FLONG kPageBitmapFlags = BMF_TOPDOWN | BMF_NOZEROINIT;
 // What a colour page is cut down to when memory is short.
 constexpr int32_t kMostColorPixels = 13'000'000;
+
+// The largest label that the printer describes, in dots at its own resolution: its largest stock,
+// or its default stock with the default liner where that is larger. The stocks that it offers and
+// the sizes that a DEVMODE asks for are cut to these.
+OPoint GetLargestLabelSize(const PrinterModel& model) {
+  const int64_t width = std::max(int64_t{model.GetMaximumStockWidth().GetMicrometres()},
+                                 int64_t{model.GetDefaultStockWidth().GetMicrometres()} +
+                                     2 * int64_t{model.GetDefaultLinerWidth().GetMicrometres()});
+  const int64_t length = std::max(model.GetMaximumStockHeight().GetMicrometres(),
+                                  model.GetDefaultStockHeight().GetMicrometres());
+  const auto dots = [](int64_t micrometres, int32_t dots_per_inch) {
+    return StockMetrics::MicrometresToDotsRoundedUp(
+        micrometres, std::min<int32_t>(dots_per_inch, kMostDevmodeDotsPerInch));
+  };
+  return {dots(width, model.GetResolutionX()), dots(length, model.GetResolutionY())};
+}
 
 // White is all bits set, except among spot colours, where it is index 0.
 constexpr uint8_t kWhiteBits = 0xFF;
@@ -40,14 +60,47 @@ HSURF DriverLayer_Win32::EnableSurface() {
   if (!page || !EngAssociateSurface(page.get(), engine_, GetHookFlags(device))) return nullptr;
   main_surface_ = std::move(page);
 
-  const SurfaceKindMasks& masks = device.GetSurfaceKindMasks();
   for (size_t i = 0; i < kLayerKinds.size(); ++i) {
-    if (!(masks.front | masks.back).Has(kLayerKinds[i])) continue;
-    const bool true_color = kLayerKinds[i] == SurfaceKind::UV && device.HasUVPanel24();
-    layer_surfaces_[i] =
-        CreatePageBitmap(size, true_color ? BMF_24BPP : BMF_1BPP, kPageBitmapFlags);
+    if (const uint32_t format = GetLayerFormat(kLayerKinds[i])) {
+      layer_surfaces_[i] = CreatePageBitmap(size, format, kPageBitmapFlags);
+    }
   }
   return main_surface_.get();
+}
+
+uint32_t DriverLayer_Win32::GetLayerFormat(SurfaceKind kind) const {
+  const prtdev& device = GetDevice();
+  const SurfaceKindMasks& masks = device.GetSurfaceKindMasks();
+  if (!(masks.front | masks.back).Has(kind)) return 0;
+  return kind == SurfaceKind::UV && device.HasUVPanel24() ? BMF_24BPP : BMF_1BPP;
+}
+
+int64_t DriverLayer_Win32::GetPageSurfaceBytes(OPoint size, uint32_t main_format) const {
+  int64_t bytes = GetPageBitmapBytes(size, main_format);
+  for (const SurfaceKind kind : kLayerKinds) {
+    if (const uint32_t format = GetLayerFormat(kind)) bytes += GetPageBitmapBytes(size, format);
+  }
+  return bytes;
+}
+
+void DriverLayer_Win32::BoundPageSurfaces() {
+  prtdev& device = GetDevice();
+  const PrinterModel& model = GetModel();
+  const OPoint largest = GetLargestLabelSize(model);
+  const int64_t most = std::max(GetPageSurfaceBytes(largest, kPageBoundFormat),
+                                GetPageSurfaceBytes({largest.y, largest.x}, kPageBoundFormat));
+  if (GetPageSurfaceBytes(device.GetPhysicalPageSize(), GetPageFormat()) <= most) return;
+
+  if (device.GetResolutionX() != model.GetResolutionX() ||
+      device.GetResolutionY() != model.GetResolutionY()) {
+    ReportDamagedData(
+        "The page at the DEVMODE's resolution takes more memory than the printer's largest "
+        "label in colour; the printer's resolution is used.");
+    device.UsePrinterResolution();
+    if (GetPageSurfaceBytes(device.GetPhysicalPageSize(), GetPageFormat()) <= most) return;
+  }
+  throw OException::Refusal(ERROR_INVALID_DATA,
+                            "The paper size is larger than the printer's largest label.");
 }
 
 void DriverLayer_Win32::DisableSurface() {

@@ -16,6 +16,8 @@ using SurfaceHandle = std::unique_ptr<std::remove_pointer_t<HSURF>, ReleaseWith<
 
 // `format` and `flags` are BMF_ values. Null when the engine cannot make it.
 SurfaceHandle CreatePageBitmap(OPoint size, uint32_t format, FLONG flags);
+// The bytes of the bits of such a bitmap.
+int64_t GetPageBitmapBytes(OPoint size, uint32_t format);
 
 // Sets every byte of the surface; false for a null handle and a surface that cannot be locked.
 bool FillSurface(HSURF surface, uint8_t value);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "gdi/pdev/PageSurfaceLock.h"
+#include "model/stocks/Stock.h"
 #include "tests/gdi/support/CardPrinter.h"
 #include "tests/gdi/support/DriverTest.h"
 
@@ -167,6 +168,86 @@ TEST_F(PdevTest, AResolutionFinerThanAnyPrintersGivesWayToThePrintersOwn) {
     Page();
     EXPECT_FALSE(EndDocument().empty()) << x << 'x' << y;
   }
+}
+
+// The page's surfaces may take what those of the printer's largest label would at its own
+// resolution in colour: on the 203 dpi sample, 4.5 by 99.99 inches are 914 by 20298 dots, whose 24
+// bits take rows of 2744 bytes, 55,697,712 bytes in all.
+TEST_F(PdevTest, APageLargerThanThePrinterCouldPrintInColourIsDrawnAtItsResolution) {
+  const struct {
+    const char* printer;
+    int16_t dots_per_inch, width, length, color;
+    ULONG format;
+    LONG reported_width, reported_length;
+  } cases[] = {
+      // 5400 by 119988 dots, in 4 bits 324 MB, in 1 bit 81 MB.
+      {"", 1200, 1143, 25398, 2, BMF_4BPP, 914, 20298},
+      {"", 1200, 1143, 25398, 1, BMF_1BPP, 914, 20298},
+      // 2700 by 59994 dots: 81 MB in 4 bits, but 20 MB in 1 bit.
+      {"", 600, 1143, 25398, 2, BMF_4BPP, 914, 20298},
+      {"", 600, 1143, 25398, 1, BMF_1BPP, 2700, 59994},
+      // A label of 4 by 6 inches in 4 bits at 1200 dots per inch takes 17 MB.
+      {"", 1200, 1016, 1524, 2, BMF_4BPP, 4800, 7200},
+      // In colour the largest label just fits at the printer's resolution; at 204 dots per inch it
+      // takes 918 by 20398 dots in rows of 2756 bytes, 56,216,888 bytes.
+      {kDyeSublimation, 203, 1143, 25398, 2, BMF_24BPP, 914, 20298},
+      {kDyeSublimation, 204, 1143, 25398, 2, BMF_24BPP, 914, 20298},
+  };
+  for (const auto& [printer, dots_per_inch, width, length, color, format, reported_width,
+                    reported_length] : cases) {
+    SCOPED_TRACE(std::string(printer) + ' ' + std::to_string(dots_per_inch) + " dpi, colour " +
+                 std::to_string(color) + ", " + std::to_string(length));
+    UsePrinter(printer);
+    standin::Queue queue;
+    queue.devmode->Get()->dmColor = JobDevmode()->dmColor = color;
+    UseQueue(queue);
+    JobDevmode().SetPrivate<int16_t>(kDitherMethod, 5);
+    JobDevmode()->dmPrintQuality = JobDevmode()->dmYResolution = dots_per_inch;
+    JobDevmode()->dmPaperWidth = width;
+    JobDevmode()->dmPaperLength = length;
+    const size_t logged = standin::LoggedErrors().size();
+
+    const GDIINFO& info = Dc().device().gdi_info();
+    EXPECT_EQ(info.szlPhysSize.cx, reported_width);
+    EXPECT_EQ(info.szlPhysSize.cy, reported_length);
+    EXPECT_EQ(Surface()->sizlBitmap.cx, reported_width);
+    EXPECT_EQ(Surface()->sizlBitmap.cy, reported_length);
+    EXPECT_EQ(Surface()->iBitmapFormat, format);
+    const bool drawn_at_203 = dots_per_inch != 203 && reported_width == 914;
+    EXPECT_EQ(info.ulLogPixelsX, drawn_at_203 ? 203U : static_cast<ULONG>(dots_per_inch));
+    EXPECT_EQ(info.ulLogPixelsY, info.ulLogPixelsX);
+    const std::vector<std::string> errors = standin::LoggedErrors();
+    ASSERT_EQ(errors.size(), logged + (drawn_at_203 ? 1 : 0));
+    if (drawn_at_203) {
+      EXPECT_THAT(errors.back(), HasSubstr("takes more memory than the printer's largest label"));
+    }
+  }
+}
+
+// A stored paper size that no DEVMODE sized: 100 m of 4 inch labels are 812 by 799213 dots, in rows
+// of 104 bytes 83 MB even in 1 bit.
+TEST_F(PdevTest, APaperSizeLargerThanThePrinterCouldPrintIsRefused) {
+  Model();
+  const StockRecord record = {.width = 101600,
+                              .height = 100'000'000,
+                              .attributes = StockAttribute::UserDefined,
+                              .paper_code = Stock::kUserPaperCode};
+  Registry().SetString("Settings:User Form:: Name", "USER");
+  Registry().SetBinary("Settings:User Form:: Data", BytesOf(record));
+  standin::Queue queue;
+  queue.devmode->Get()->dmPaperWidth = queue.devmode->Get()->dmPaperLength = 0;
+  UseQueue(queue);
+  ExpectRefusal("larger than the printer's largest label");
+
+  // Drawn at the printer's resolution, it is still too large.
+  JobDevmode()->dmPaperWidth = JobDevmode()->dmPaperLength = 0;
+  JobDevmode()->dmPrintQuality = JobDevmode()->dmYResolution = 300;
+  const size_t logged = standin::LoggedErrors().size();
+  EXPECT_EQ(standin::PrinterDC::Create(Driver(), JobDevmode().Get()), nullptr);
+  const std::vector<std::string> errors = standin::LoggedErrors();
+  ASSERT_EQ(errors.size(), logged + 2);
+  EXPECT_THAT(errors[logged], HasSubstr("the printer's resolution is used"));
+  EXPECT_THAT(errors[logged + 1], HasSubstr("larger than the printer's largest label"));
 }
 
 TEST_F(PdevTest, APrinterThatCannotBePrintedToIsRefusedWithAReason) {

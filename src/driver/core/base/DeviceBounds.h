@@ -25,7 +25,9 @@ inline constexpr size_t kMostCacheRecords = size_t{UINT16_MAX} + 1;
 inline constexpr size_t kMostSerialNumberFileBytes = 1024;
 
 // The DEVMODE's resolution sizes the page bitmaps, which grow with its square. Label printers
-// print at 600 dots per inch at the finest; a four by six inch page at this many takes 17 MB.
+// print at 600 dots per inch at the finest; a four by six inch page at this many takes 17 MB in
+// four bits. This bounds each axis alone: what the bitmaps of a long page may take is bounded by
+// the printer's largest label, with the GDI layer's bounds.
 inline constexpr int16_t kMostDevmodeDotsPerInch = 1200;
 
 }  // namespace kestrun

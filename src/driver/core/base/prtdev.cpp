@@ -17,6 +17,18 @@ bool IsUsableResolution(int32_t x, int32_t y) {
   return x > 0 && y > 0 && x <= kMostDevmodeDotsPerInch && y <= kMostDevmodeDotsPerInch;
 }
 
+// The printer prints at its own resolution whatever the DEVMODE says, and applications draw at
+// the one that the driver reports; so the job prints as from a DEVMODE that the printer made.
+void SetPrinterResolution(DEVMODEW& devmode, const PrinterModel& model) {
+  const int32_t x = model.GetResolutionX();
+  const int32_t y = model.GetResolutionY();
+  if (!IsUsableResolution(x, y)) {
+    throw OException::Refusal(ERROR_INVALID_DATA, "The DEVMODE's resolution is too fine.");
+  }
+  devmode.dmPrintQuality = static_cast<int16_t>(x);
+  devmode.dmYResolution = static_cast<int16_t>(y);
+}
+
 void RequireUsableDevmode(DriverLayer_Windows& pdev, const PrinterModel& model) {
   DEVMODEW* devmode = pdev.GetDevmode();
   if (!devmode) throw OException::Refusal(ERROR_INVALID_DATA, "The job has no DEVMODE.");
@@ -28,17 +40,10 @@ void RequireUsableDevmode(DriverLayer_Windows& pdev, const PrinterModel& model) 
     throw OException::Refusal(ERROR_INVALID_DATA, "The DEVMODE has no resolution.");
   }
   if (IsUsableResolution(devmode->dmPrintQuality, devmode->dmYResolution)) return;
-  // The printer prints at its own resolution whatever the DEVMODE says, and applications draw at
-  // the one that the driver reports; so the job prints as from a DEVMODE that the printer made.
-  static_assert(kMostDevmodeDotsPerInch == 1200, "the message names the bound");
-  ReportDamagedData("The DEVMODE's resolution is above 1200 dots per inch; the printer's is used.");
-  const int32_t x = model.GetResolutionX();
-  const int32_t y = model.GetResolutionY();
-  if (!IsUsableResolution(x, y)) {
-    throw OException::Refusal(ERROR_INVALID_DATA, "The DEVMODE's resolution is too fine.");
-  }
-  devmode->dmPrintQuality = static_cast<int16_t>(x);
-  devmode->dmYResolution = static_cast<int16_t>(y);
+  ReportDamagedData("The DEVMODE's resolution is above " +
+                    OString::FromInt(kMostDevmodeDotsPerInch) +
+                    " dots per inch; the printer's is used.");
+  SetPrinterResolution(*devmode, model);
 }
 
 uint32_t ChooseOrientation(const DEVMODEW& devmode, bool reversed, const PrinterModel& model) {
@@ -74,9 +79,7 @@ void prtdev::Enable() {
   printer_settings_.SetPrinter(model_.GetPrinterName());
   driver_settings_.SetPrinter(printer_settings_);
   ReadDevmode();
-  stock_metrics_.Setup(model_, pdev_->GetDevmodeHolder());
-  stock_metrics_.Compute();
-  UpdateLabelShift();
+  ComputeGeometry();
   ConnectStream();
   LoadCardSettings();
   // Validation may turn a colour job into a dithered one, which needs a palette.
@@ -88,6 +91,19 @@ void prtdev::Enable() {
     cache_engine_->LoadSettings(printer_settings_);
   }
   ReadPassthroughSettings();
+}
+
+void prtdev::UsePrinterResolution() {
+  DEVMODEW& devmode = *pdev_->GetDevmode();
+  SetPrinterResolution(devmode, model_);
+  resolution_ = {devmode.dmPrintQuality, devmode.dmYResolution};
+  ComputeGeometry();
+}
+
+void prtdev::ComputeGeometry() {
+  stock_metrics_.Setup(model_, pdev_->GetDevmodeHolder());
+  stock_metrics_.Compute();
+  UpdateLabelShift();
 }
 
 void prtdev::ReadDevmode() {

@@ -68,6 +68,9 @@ class prtdev : public FontDevice, public DataFontDevice {
 
   // Must come before anything else. Throws OException for a DEVMODE that cannot be printed with.
   void Attach(DriverLayer_Windows& pdev, HANDLE printer);
+  // Makes the job's DEVMODE ask for the printer's own resolution, and lays the label out again at
+  // it, before GDI learns of the page. Throws OException when that resolution is unusable too.
+  void UsePrinterResolution();
   // Hands the job to the device that replaces this one, which must be of the same language.
   virtual void TransferJobTo(prtdev& new_device);
 
@@ -399,6 +402,8 @@ class prtdev : public FontDevice, public DataFontDevice {
   }
 
   void ReadDevmode();
+  // The label's geometry at the resolution in force, and what follows from it.
+  void ComputeGeometry();
   void ConnectStream();
   void LoadCardSettings();
   void ChoosePalette();
