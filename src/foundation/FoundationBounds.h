@@ -33,9 +33,16 @@ inline constexpr size_t kMaxParsedReadingsPerEntry = 1024;
 // No deflate stream expands more than this, so a larger claim cannot be sound.
 inline constexpr uint64_t kMaxDeflateRatio = 1032;
 
-// One archive entry once inflated: the entries of a model database, font metrics the largest, are
-// a few KiB to some hundred KiB; a damaged claim costs at most this much memory.
+// One archive entry once inflated, stored or deflated: the entries of a model database, font
+// metrics the largest, are a few KiB to some hundred KiB; a damaged claim costs at most this much
+// memory.
 inline constexpr uint32_t kMaxArchiveEntryBytes = 4 * 1024 * 1024;
+
+// One deflated entry's compressed data, read whole before it is inflated. zlib packs 4 MiB of
+// random bytes into 325 more at level 0, 1,280 more at the other levels at its usual memory level,
+// and 165,110 more at its smallest; a sixteenth more leaves room for any encoder.
+inline constexpr uint32_t kMaxArchiveEntryCompressedBytes =
+    kMaxArchiveEntryBytes + kMaxArchiveEntryBytes / 16;
 
 // An archive's central directory, read whole: 65,535 entries with names of 200 bytes fill 16 MiB,
 // and a model database has a few dozen.

@@ -28,7 +28,8 @@ class OResource {
   std::optional<Bytes> data_;
   std::optional<OStringArray> lines_;
   OStringMap<std::shared_ptr<const OPropertySet>> parsed_;  // By the reading's name.
-  bool over_budget_ = false;  // Left out for good: the process holds as much as it may.
+  // Left out for good: its sizes pass their bounds, or the process holds as much as it may.
+  bool refused_ = false;
 };
 
 }  // namespace kestrun

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "foundation/FoundationBounds.h"
+#include "foundation/diagnostics/ByteCount.h"
 #include "foundation/diagnostics/DamagedData.h"
 #include "foundation/resources/ZipArchive.h"
 
@@ -104,16 +105,27 @@ void OResourceFile::Parse() {
 
 bool OResourceFile::EnsureLoaded(OResource& entry) {
   if (entry.data_) return true;
-  if (entry.over_budget_) return false;
-  std::optional<Bytes> data = ZipArchive(entry.archive_).ReadContents(entry.header_offset_);
-  if (!data) return false;
-  if (!TakeInflatedBytes(data->size())) {
-    static_assert(kMaxInflatedArchiveBytes == 64 * 1024 * 1024, "the message names the bound");
-    ReportDamagedData("The model archives hold more than 64 MiB inflated; an entry is left out.");
-    entry.over_budget_ = true;
+  if (entry.refused_) return false;
+  ZipArchive archive(entry.archive_);
+  const ZipArchive::HeaderCheck header = archive.ReadEntryHeader(entry.header_offset_);
+  entry.refused_ = header.refused;
+  if (!header.layout) return false;
+
+  // The room is taken before the data is read, and given back when the reading fails.
+  const uint32_t size = header.layout->size;
+  if (!TakeInflatedBytes(size)) {
+    ReportDamagedData("The model archives hold more than " +
+                      DescribeByteCount(kMaxInflatedArchiveBytes) +
+                      " inflated; an entry is left out.");
+    entry.refused_ = true;
     return false;
   }
-  inflated_bytes_ += data->size();
+  std::optional<Bytes> data = archive.ReadContents(*header.layout);
+  if (!data) {
+    inflated_in_process -= size;
+    return false;
+  }
+  inflated_bytes_ += size;
   entry.data_ = std::move(data);
   return true;
 }

@@ -7,6 +7,7 @@
 
 #include "foundation/FoundationBounds.h"
 #include "foundation/containers/ByteReader.h"
+#include "foundation/diagnostics/ByteCount.h"
 #include "foundation/diagnostics/DamagedData.h"
 
 namespace kestrun {
@@ -78,6 +79,29 @@ std::optional<Record> ParseSigned(const std::optional<Bytes>& bytes) {
   return ReadSigned<Record>(reader);
 }
 
+// Checked on the header alone, so that a damaged claim costs neither memory nor reading. A stored
+// entry's two sizes are equal.
+bool SizesWithinBounds(const LocalHeader& header) {
+  if (header.method == Method::Deflated &&
+      header.uncompressed_size > header.compressed_size * kMaxDeflateRatio) {
+    ReportDamagedData("A model archive entry claims more than " +
+                      OString::FromUnsigned(static_cast<uint32_t>(kMaxDeflateRatio)) +
+                      " times its compressed size.");
+    return false;
+  }
+  if (header.uncompressed_size > kMaxArchiveEntryBytes) {
+    ReportDamagedData("A model archive entry claims more than " +
+                      DescribeByteCount(kMaxArchiveEntryBytes) + ".");
+    return false;
+  }
+  if (header.compressed_size > kMaxArchiveEntryCompressedBytes) {
+    ReportDamagedData("A model archive entry's compressed data is larger than " +
+                      DescribeByteCount(kMaxArchiveEntryCompressedBytes) + ".");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 ZipArchive::ZipArchive(const OString& path)
@@ -91,8 +115,8 @@ std::vector<ZipArchive::Entry> ZipArchive::ReadDirectory() {
   const auto end = ParseSigned<EndRecord>(ReadAt(size_ - sizeof(EndRecord), sizeof(EndRecord)));
   if (!end || end->directory_offset > size_) return {};
   if (size_ - end->directory_offset > kMaxArchiveDirectoryBytes) {
-    static_assert(kMaxArchiveDirectoryBytes == 16 * 1024 * 1024, "the message names the bound");
-    ReportDamagedData("A model archive's central directory is larger than 16 MiB.");
+    ReportDamagedData("A model archive's central directory is larger than " +
+                      DescribeByteCount(kMaxArchiveDirectoryBytes) + ".");
     return {};
   }
   const auto directory = ReadAt(end->directory_offset, size_ - end->directory_offset);
@@ -110,17 +134,22 @@ std::vector<ZipArchive::Entry> ZipArchive::ReadDirectory() {
   return entries;
 }
 
-std::optional<Bytes> ZipArchive::ReadContents(uint32_t header_offset) {
+ZipArchive::HeaderCheck ZipArchive::ReadEntryHeader(uint32_t header_offset) {
   const auto header = ParseSigned<LocalHeader>(ReadAt(header_offset, sizeof(LocalHeader)));
-  if (!header || (header->flags & LocalHeader::kSizesFollowData) != 0) return std::nullopt;
+  if (!header || (header->flags & LocalHeader::kSizesFollowData) != 0) return {};
+  const bool deflated = header->method == Method::Deflated;
+  if (!deflated && header->method != Method::Stored) return {};
+  if (!deflated && header->compressed_size != header->uncompressed_size) return {};
+  if (!SizesWithinBounds(*header)) return {.layout = std::nullopt, .refused = true};
   const uint64_t data_offset =
-      header_offset + sizeof(LocalHeader) + header->name_length + header->extra_length;
-  std::optional<Bytes> data = ReadAt(data_offset, header->compressed_size);
-  if (!data) return std::nullopt;
+      uint64_t{header_offset} + sizeof(LocalHeader) + header->name_length + header->extra_length;
+  return {EntryLayout{data_offset, header->compressed_size, header->uncompressed_size, deflated}};
+}
 
-  if (header->method == Method::Deflated) return InflateRaw(*data, header->uncompressed_size);
-  if (header->method == Method::Stored && data->size() == header->uncompressed_size) return data;
-  return std::nullopt;
+std::optional<Bytes> ZipArchive::ReadContents(const EntryLayout& entry) {
+  std::optional<Bytes> data = ReadAt(entry.data_offset, entry.compressed_size);
+  if (!data || !entry.deflated) return data;
+  return InflateRaw(*data, entry.size);
 }
 
 std::optional<Bytes> ZipArchive::ReadAt(uint64_t offset, uint64_t count) {
@@ -132,16 +161,6 @@ std::optional<Bytes> ZipArchive::ReadAt(uint64_t offset, uint64_t count) {
 }
 
 std::optional<Bytes> InflateRaw(ByteView compressed, uint32_t size) {
-  if (size > compressed.size() * kMaxDeflateRatio) {
-    static_assert(kMaxDeflateRatio == 1032, "the message names the bound");
-    ReportDamagedData("A model archive entry claims more than 1032 times its compressed size.");
-    return std::nullopt;
-  }
-  if (size > kMaxArchiveEntryBytes) {
-    static_assert(kMaxArchiveEntryBytes == 4 * 1024 * 1024, "the message names the bound");
-    ReportDamagedData("A model archive entry claims more than 4 MiB.");
-    return std::nullopt;
-  }
   // The spare byte shows up a stream that is longer than declared.
   const size_t room = size_t{size} + 1;
   Bytes contents;

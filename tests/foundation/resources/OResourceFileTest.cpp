@@ -222,6 +222,100 @@ TEST_F(ArchiveBounds, ACentralDirectoryPastItsBoundIsRefusedAndLogged) {
   EXPECT_EQ(ReadFrom(sound, "e"), "text");
 }
 
+// A deflate stream of some `length` bytes or more that gives "abc": empty stored blocks, then a
+// last one that holds the text.
+std::string PaddedStream(size_t length) {
+  const std::string empty_block("\x00\x00\x00\xFF\xFF", 5);
+  const std::string last_block = "\x01\x03\x00\xFC\xFF"s + "abc";
+  std::string stream;
+  while (stream.size() + last_block.size() < length) stream += empty_block;
+  return stream + last_block;
+}
+
+TEST_F(ArchiveBounds, StoredDataAndCompressedDataMeetTheirBoundsToo) {
+  const std::string largest(kMaxArchiveEntryBytes, 's');
+  EXPECT_TRUE(ReadFrom(ZipBuilder().AddStored("e", largest).Build(), "e") == largest);
+  const std::string at_bound = PaddedStream(kMaxArchiveEntryCompressedBytes);
+  ASSERT_EQ(at_bound.size(), kMaxArchiveEntryCompressedBytes);
+  const ZipBuilder::Entry padded{"e", ZipBuilder::kDeflated, at_bound, 3};
+  EXPECT_EQ(ReadFrom(ZipBuilder().AddRaw(padded).Build(), "e"), "abc");
+  EXPECT_TRUE(standin::LoggedErrors().empty());
+
+  EXPECT_FALSE(ReadFrom(ZipBuilder().AddStored("e", largest + 's').Build(), "e"));
+  const ZipBuilder::Entry past{"e", ZipBuilder::kDeflated, at_bound + 'x', 3};
+  EXPECT_FALSE(ReadFrom(ZipBuilder().AddRaw(past).Build(), "e"));
+  EXPECT_EQ(standin::LoggedErrors(),
+            (std::vector<std::string>{
+                "A model archive entry claims more than 4 MiB.",
+                "A model archive entry's compressed data is larger than 4,352 KiB."}));
+}
+
+// None of these entries' data is in the file: only a reader that checks the sizes before it reads
+// can tell that they are damaged, rather than merely cut off.
+TEST_F(ArchiveBounds, SizesPastTheirBoundsAreRefusedOnTheLocalHeaderAlone) {
+  const struct {
+    ZipBuilder::Entry entry;
+    const char* refusal;
+  } cases[] = {
+      {{"stored, 300 MB", ZipBuilder::kStored, "", 300'000'000, 300'000'000},
+       "A model archive entry claims more than 4 MiB."},
+      {{"deflated at level 0, 200 MB", ZipBuilder::kDeflated, "", 200'000'000, 200'030'000},
+       "A model archive entry claims more than 4 MiB."},
+      {{"compressed, 200 MB", ZipBuilder::kDeflated, "", 10, 200'000'000},
+       "A model archive entry's compressed data is larger than 4,352 KiB."},
+      {{"past the ratio", ZipBuilder::kDeflated, "", 1033, 1},
+       "A model archive entry claims more than 1032 times its compressed size."},
+  };
+  size_t refusals = 0;
+  for (const auto& [entry, refusal] : cases) {
+    // A log of its own, which takes a text that an earlier case has logged already.
+    OEventLog log("Archives", "Mask");
+    const DamagedDataLogScope scope(&log);
+    EXPECT_EQ(ReadFrom(ZipBuilder().AddRaw(entry).Build(), entry.name.c_str()), std::nullopt)
+        << entry.name;
+    const std::vector<std::string> logged = standin::LoggedErrors();
+    ASSERT_EQ(logged.size(), ++refusals) << entry.name;
+    EXPECT_EQ(logged.back(), refusal) << entry.name;
+  }
+}
+
+TEST_F(ArchiveBounds, ARefusedEntryStaysRefusedForTheArchivesLife) {
+  const ZipBuilder::Entry refused[] = {
+      {"stored", ZipBuilder::kStored, std::string(kMaxArchiveEntryBytes + 1, 's'),
+       kMaxArchiveEntryBytes + 1},
+      {"deflated, its data missing", ZipBuilder::kDeflated, "", 200'000'000, 200'030'000},
+      {"past the ratio", ZipBuilder::kDeflated, "x", 1033},
+  };
+  for (const ZipBuilder::Entry& entry : refused) {
+    standin::PutFile(u"C:\\a.ddz", ZipBuilder().AddRaw(entry).Build());
+    OResourceFile file(OStringArray{"C:\\a.ddz"});
+    EXPECT_FALSE(Read(file, entry.name.c_str())) << entry.name;
+    // The same place of the archive now holds a sound entry, which only a new object reads.
+    standin::PutFile(u"C:\\a.ddz", ZipBuilder().Add(entry.name, "sound").Build());
+    EXPECT_EQ(Read(file, entry.name.c_str()), std::nullopt) << entry.name;
+    OResourceFile again(OStringArray{"C:\\a.ddz"});
+    EXPECT_EQ(Read(again, entry.name.c_str()), "sound") << entry.name;
+  }
+}
+
+TEST_F(ArchiveBounds, AReadThatFailsGivesBackTheRoomItTook) {
+  constexpr uint64_t kFitting = kMaxInflatedArchiveBytes / kMaxArchiveEntryBytes;
+  const std::string entry(kMaxArchiveEntryBytes, 's');
+  ZipBuilder builder;
+  for (uint64_t i = 0; i < kFitting; ++i) builder.AddStored("e" + std::to_string(i), entry);
+  standin::PutFile(u"C:\\full.ddz", builder.Build());
+
+  OResourceFile file(OStringArray{"C:\\full.ddz"});
+  for (uint64_t i = 1; i < kFitting; ++i) {
+    ASSERT_TRUE(file.GetResourceData(OString("e" + std::to_string(i)))) << i;
+  }
+  // The local header is the first read, the data the second.
+  standin::FailOnce("ReadFile", 2);
+  EXPECT_FALSE(file.GetResourceData("e0"));
+  EXPECT_TRUE(Read(file, "e0") == entry);
+  EXPECT_TRUE(standin::LoggedErrors().empty());
+}
+
 TEST_F(ArchiveBounds, TheProcessKeepsNoMoreInflatedThanItsBound) {
   constexpr uint64_t kFitting = kMaxInflatedArchiveBytes / kMaxArchiveEntryBytes;
   const std::string entry(kMaxArchiveEntryBytes, 'z');
