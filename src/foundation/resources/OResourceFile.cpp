@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "foundation/FoundationBounds.h"
-#include "foundation/diagnostics/ByteCount.h"
+#include "foundation/diagnostics/BoundText.h"
 #include "foundation/diagnostics/DamagedData.h"
 #include "foundation/resources/ZipArchive.h"
 

@@ -7,7 +7,7 @@
 
 #include "foundation/FoundationBounds.h"
 #include "foundation/containers/ByteReader.h"
-#include "foundation/diagnostics/ByteCount.h"
+#include "foundation/diagnostics/BoundText.h"
 #include "foundation/diagnostics/DamagedData.h"
 
 namespace kestrun {

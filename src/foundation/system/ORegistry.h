@@ -137,7 +137,8 @@ class ORegistry {
     Bytes spill;
   };
   // The value's bytes, which last as long as `buffer`. Nothing when the value is absent or has
-  // more than `limit` bytes; in that case `damage`, when given, is logged as damaged data.
+  // more than `limit` bytes; in that case, when `damage` is given, it is logged as damaged data
+  // with the limit after it (`damage` ends "is longer than ", say).
   std::optional<ByteView> ReadBytes(const OString& path, size_t limit, ReadBuffer& buffer,
                                     DWORD* type = nullptr, const char* damage = nullptr) const;
   // The same without logging; `too_large` tells a value over the limit from an absent one.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "foundation/FoundationBounds.h"
+#include "foundation/diagnostics/BoundText.h"
 #include "foundation/diagnostics/DamagedData.h"
 #include "foundation/system/ORegistry.h"
 
@@ -60,7 +61,9 @@ std::optional<ByteView> ORegistry::ReadBytes(const OString& path, size_t limit, 
                                              DWORD* type, const char* damage) const {
   bool too_large = false;
   const std::optional<ByteView> bytes = ReadUpTo(path, limit, type, too_large, buffer);
-  if (too_large && damage != nullptr) ReportDamagedData(damage);
+  if (too_large && damage != nullptr) {
+    ReportDamagedData(damage + DescribeByteCount(limit) + ".");
+  }
   return bytes;
 }
 
@@ -100,10 +103,9 @@ int32_t ORegistry::WriteValue(const OString& path, ByteView data, DWORD type) co
 }
 
 OString ORegistry::GetString(const OString& path, const OString& fallback) const {
-  static_assert(kMaxStringBytes == 131070, "the message names the bound");
   ReadBuffer buffer;
-  const std::optional<ByteView> bytes = ReadBytes(
-      path, kMaxStringBytes, buffer, nullptr, "A registry string is longer than 131,070 bytes.");
+  const std::optional<ByteView> bytes =
+      ReadBytes(path, kMaxStringBytes, buffer, nullptr, "A registry string is longer than ");
   return bytes && !bytes->empty() ? TextOfUnits(*bytes) : fallback;
 }
 
@@ -116,10 +118,9 @@ bool ORegistry::SetString(const OString& path, const OString& text) const {
 }
 
 std::optional<OStringArray> ORegistry::GetStringList(const OString& path) const {
-  static_assert(kMaxStringListBytes == 8192, "the message names the bound");
   ReadBuffer buffer;
   const std::optional<ByteView> bytes = ReadBytes(path, kMaxStringListBytes, buffer, nullptr,
-                                                  "A registry string list is longer than 8 KiB.");
+                                                  "A registry string list is longer than ");
   if (!bytes || bytes->empty()) return std::nullopt;
   OStringArray texts;
   texts.FromMultiString(UnitsOf(*bytes));
@@ -169,21 +170,18 @@ int32_t ORegistry::SetBinary(const OString& path, ByteView data) const {
 }
 
 std::optional<ORegistry::TypedValue> ORegistry::QueryTypedValue(const OString& path) const {
-  static_assert(kMaxTypedValueBytes == 4 * 1024 * 1024, "the message names the bound");
   DWORD type = REG_NONE;
   ReadBuffer buffer;
-  const std::optional<ByteView> bytes = ReadBytes(path, kMaxTypedValueBytes, buffer, &type,
-                                                  "A registry value read whole is over 4 MiB.");
+  const std::optional<ByteView> bytes =
+      ReadBytes(path, kMaxTypedValueBytes, buffer, &type, "A registry value read whole is over ");
   if (!bytes) return std::nullopt;
   return TypedValue{type, OwnBytes(*bytes, buffer.spill)};
 }
 
 std::optional<Bytes> ORegistry::GetWholeBinary(const OString& path) const {
-  static_assert(kMaxWholeBinaryValueBytes == 1024 * 1024, "the message names the bound");
   ReadBuffer buffer;
-  const std::optional<ByteView> bytes =
-      ReadBytes(path, kMaxWholeBinaryValueBytes, buffer, nullptr,
-                "A binary registry value read whole is over 1 MiB.");
+  const std::optional<ByteView> bytes = ReadBytes(path, kMaxWholeBinaryValueBytes, buffer, nullptr,
+                                                  "A binary registry value read whole is over ");
   if (!bytes) return std::nullopt;
   return OwnBytes(*bytes, buffer.spill);
 }

@@ -8,6 +8,7 @@
 
 #include "fonts/FontBounds.h"
 #include "fonts/datafonts/encoders/ByteText.h"
+#include "foundation/diagnostics/BoundText.h"
 #include "foundation/diagnostics/DamagedData.h"
 #include "foundation/text/HexDigits.h"
 
@@ -244,9 +245,9 @@ std::string RFIDTagDataEncoder::EncodeByMode(RFIDDataMode mode, std::string_view
 std::string RFIDTagDataEncoder::DecimalToHex(std::string_view digits) {
   digits = WithoutLeadingZeros(digits);
   if (digits.size() > kMaxRfidDecimalDigits) {
-    static_assert(kMaxRfidDecimalDigits == 78'911, "the message names the bound");
-    ReportDamagedData(
-        "A decimal RFID value has more than 78,911 digits, more than a tag record holds.");
+    ReportDamagedData("A decimal RFID value has more than " +
+                      DescribeNumber(kMaxRfidDecimalDigits) +
+                      " digits, more than a tag record holds.");
     return {};
   }
   std::vector<uint32_t> words;  // least significant first

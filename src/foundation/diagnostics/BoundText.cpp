@@ -1,4 +1,4 @@
-#include "foundation/diagnostics/ByteCount.h"
+#include "foundation/diagnostics/BoundText.h"
 
 #include <string>
 
@@ -12,6 +12,8 @@ std::string GroupThousands(uint64_t number) {
 }
 
 }  // namespace
+
+OString DescribeNumber(uint64_t number) { return OString(GroupThousands(number)); }
 
 OString DescribeByteCount(uint64_t bytes) {
   struct Unit {

@@ -1,11 +1,11 @@
-#include "foundation/diagnostics/ByteCount.h"
+#include "foundation/diagnostics/BoundText.h"
 
 #include <gtest/gtest.h>
 
 namespace kestrun {
 namespace {
 
-TEST(ByteCountTest, NamesTheLargestWholeUnitAndGroupsTheRestInBytes) {
+TEST(BoundTextTest, NamesTheLargestWholeUnitAndGroupsTheRestInBytes) {
   constexpr uint64_t kKiB = 1024;
   constexpr uint64_t kMiB = 1024 * kKiB;
   constexpr uint64_t kGiB = 1024 * kMiB;
@@ -31,6 +31,16 @@ TEST(ByteCountTest, NamesTheLargestWholeUnitAndGroupsTheRestInBytes) {
   };
   for (const auto& [bytes, text] : cases) {
     EXPECT_EQ(std::string(DescribeByteCount(bytes).Narrow()), text) << bytes;
+  }
+}
+
+TEST(BoundTextTest, GroupsANumbersThousands) {
+  const struct {
+    uint64_t number;
+    const char* text;
+  } cases[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {78911, "78,911"}, {1234567, "1,234,567"}};
+  for (const auto& [number, text] : cases) {
+    EXPECT_EQ(std::string(DescribeNumber(number).Narrow()), text) << number;
   }
 }
 
