@@ -197,7 +197,7 @@ std::string DataFontEncoder_BarCode::Prepare(std::string_view text) {
       .long_planet = printer_.symbology.Has(PlanetOption::Digits14),
   };
   std::string data = Expand(text);
-  if (symbology_ == Code128) data = TranslateFunctionCodes(data, rules.code128_mode);
+  if (symbology_ == Code128) data = TranslateFunctionCodes(std::move(data), rules.code128_mode);
   if (symbology_ == Codabar) TakeCodabarStartStop(data, block);
   data = RemoveInvalidCharacters(data, rules);
   add_on_digits_ = ChooseAddOnDigits(symbology_, block.add_on_digits, data.size());
