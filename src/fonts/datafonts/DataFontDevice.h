@@ -6,6 +6,7 @@
 
 namespace kestrun {
 
+class IncludedFileBudget;
 class OString;
 class PrinterModel;
 
@@ -23,6 +24,8 @@ class DataFontDevice {
   virtual void AddCommandField(const OString& command) = 0;
   // Carries out driver commands that are separated by ";".
   virtual void ExecuteDriverCommandList(const OString& commands) = 0;
+  // What the job's command text, bar code data among it, may still include.
+  virtual IncludedFileBudget& GetIncludedFileBudget() = 0;
 
  protected:
   ~DataFontDevice() = default;

@@ -80,7 +80,8 @@ void DataFontOutput::SendBarCode(DataFontDevice& device) const {
     placement.width = device.GetResolutionY();
     if (font.GetRotation() % 2 != 0) std::swap(placement.height, placement.width);
   }
-  DataFontEncoder_BarCode encoder(font, text_, placement, device.GetModel());
+  DataFontEncoder_BarCode encoder(font, text_, placement, device.GetModel(),
+                                  device.GetIncludedFileBudget());
   if (font.IsTwoDimensional()) {
     SendRecord(device, encoder.BuildShortRecord());
   } else {

@@ -68,8 +68,8 @@ void PassTextThrough(prtdev& device, WideView text, const TextPlace& place) {
   OString line = text;
   if (!device.IsPassthroughBufferEmpty() && NeedsLineBreak(device, place)) line.Insert(0, "\r\n");
   const char function_character = device.GetDriverSettings().GetFunctionCharacter();
-  device.AppendPassthroughData(
-      AsBytes(ExpandFunctionCharacters(line.Narrow(), function_character)));
+  device.AppendPassthroughData(AsBytes(ExpandFunctionCharacters(
+      line.Narrow(), function_character, 0, device.GetIncludedFileBudget())));
   RememberPlace(device, place);
 }
 

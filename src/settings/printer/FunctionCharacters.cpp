@@ -1,6 +1,7 @@
 #include "settings/printer/FunctionCharacters.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "foundation/system/OFile.h"
 #include "foundation/text/CharacterSets.h"
 #include "foundation/text/HexDigits.h"
+#include "settings/printer/IncludedFileBudget.h"
 #include "settings/printer/PrinterSettingsBounds.h"
 
 namespace kestrun {
@@ -34,18 +36,21 @@ std::optional<char> FindControlCode(std::string_view name) {
 
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
-// One walk through a text.
+// One walk through a text, which it rewrites in place: no sequence stands for more bytes than it is
+// written with, so what has been written never overtakes what is still to be read.
 class Expander {
  public:
-  Expander(std::string_view text, char function_character, uint32_t code_page)
-      : rest_(text),
+  Expander(std::string& text, char function_character, uint32_t code_page)
+      : text_(text),
+        rest_(text),
         last_closing_(text.rfind('>')),
         function_character_(function_character),
         code_page_(code_page) {}
 
-  std::string Run() && {
-    output_.reserve(rest_.size());
+  void Run() && {
     while (!rest_.empty()) {
+      MovePlainBytes();
+      if (rest_.empty()) break;
       const char c = Take();
       if (IsLineBreak(c) && DropsLineBreak()) continue;
       if (c != function_character_) {
@@ -54,10 +59,21 @@ class Expander {
         ExpandSequence(Take());
       }
     }
-    return std::move(output_);
+    text_.resize(written_);
   }
 
  private:
+  // Most of a long text, and of an included file above all, stands for itself.
+  void MovePlainBytes() {
+    const auto plain = [this](char c) {
+      return static_cast<BYTE>(c) < 0x80 && c != function_character_ && !IsLineBreak(c);
+    };
+    const size_t count = std::ranges::find_if_not(rest_, plain) - rest_.begin();
+    std::memmove(text_.data() + written_, rest_.data(), count);
+    written_ += count;
+    rest_.remove_prefix(count);
+  }
+
   char Take() {
     const char c = rest_.front();
     rest_.remove_prefix(1);
@@ -67,9 +83,11 @@ class Expander {
   // A lead byte takes the text's next byte along, even when a sequence has produced it: the
   // contents of existing bar codes depend on that.
   void Emit(char c) {
-    output_ += c;
+    text_[written_++] = c;
     const auto byte = static_cast<BYTE>(c);
-    if (byte >= 0x80 && !rest_.empty() && IsDBCSLeadByteEx(code_page_, byte)) output_ += Take();
+    if (byte >= 0x80 && !rest_.empty() && IsDBCSLeadByteEx(code_page_, byte)) {
+      text_[written_++] = Take();
+    }
   }
 
   bool DropsLineBreak() const {
@@ -90,7 +108,7 @@ class Expander {
     }
     if (selector >= '@' && selector <= '_') return Emit(static_cast<char>(selector & 0x1F));
     // Bar code data has sequences of its own, such as ^1, which must get through.
-    output_ += function_character_;
+    text_[written_++] = function_character_;
     Emit(selector);
   }
 
@@ -118,21 +136,24 @@ class Expander {
   }
 
   // Of the rest, in the whole text.
-  size_t Position() const { return static_cast<size_t>(rest_.data() - text_begin_); }
+  size_t Position() const { return static_cast<size_t>(rest_.data() - text_.data()); }
 
+  std::string& text_;
   std::string_view rest_;
-  const char* const text_begin_ = rest_.data();
   const size_t last_closing_;  // in the whole text
   char function_character_;
   const uint32_t code_page_;
   bool drop_trailing_breaks_ = false;
   bool drop_inner_breaks_ = false;
-  std::string output_;
+  size_t written_ = 0;
 };
 
+// The text as far as its first NUL.
+void CutAtNul(std::string& text) { text.resize(TextOf(text).size()); }
+
 // Empty when the file cannot be read in full. A pipe or a device might never end, so only a file
-// on a disk is read.
-Bytes ReadIncludedFile(OString name) {
+// on a disk is read, and only once its size has been paid for.
+std::string ReadIncludedFile(OString name, IncludedFileBudget& budget) {
   OFile file(name.Trim().TrimQuotes(), OFile::ReadAccess);
   if (!file.IsOpen()) return {};
   if (!file.IsOrdinaryFile()) {
@@ -146,28 +167,35 @@ Bytes ReadIncludedFile(OString name) {
     ReportDamagedData("An included file is larger than 16 MiB.");
     return {};
   }
-  Bytes contents(*size);
-  if (file.Read(contents) != *size) return {};
+  if (!budget.Take(*size)) return {};
+  std::string contents(*size, '\0');
+  if (file.Read({reinterpret_cast<uint8_t*>(contents.data()), contents.size()}) != *size) return {};
+  CutAtNul(contents);
   return contents;
 }
 
 }  // namespace
 
 std::string ExpandFunctionCharacters(std::string_view text, char function_character,
-                                     uint8_t character_set) {
+                                     uint8_t character_set, IncludedFileBudget& budget) {
   const char inclusion[] = {function_character, '?'};
-  Bytes included;
-  text = TextOf(text);
-  for (int depth = 0; text.starts_with({inclusion, sizeof inclusion}); ++depth) {
+  std::string expanded(TextOf(text));
+  for (int depth = 0; expanded.starts_with({inclusion, sizeof inclusion}); ++depth) {
     if (depth == kMaxInclusions) {
-      static_assert(kMaxInclusions == 16, "the message names the bound");
-      ReportDamagedData("Included files include one another more than 16 deep.");
+      ReportDamagedData("Included files include one another more than " +
+                        OString::FromUnsigned(kMaxInclusions) + " deep.");
       return {};
     }
-    included = ReadIncludedFile(text.substr(sizeof inclusion));
-    text = TextOf(AsText(included));
+    expanded = ReadIncludedFile(std::string_view(expanded).substr(sizeof inclusion), budget);
   }
-  return Expander(text, function_character, CharsetToCodePage(character_set)).Run();
+  Expander(expanded, function_character, CharsetToCodePage(character_set)).Run();
+  return expanded;
+}
+
+std::string ExpandFunctionCharacters(std::string_view text, char function_character,
+                                     uint8_t character_set) {
+  IncludedFileBudget budget;
+  return ExpandFunctionCharacters(text, function_character, character_set, budget);
 }
 
 }  // namespace kestrun

@@ -22,7 +22,7 @@ std::string Readable(std::string_view symbol) {
 }
 
 std::string Encode(std::string_view text, Code128Mode mode, bool fnc1 = false) {
-  return EncodeCode128(TranslateFunctionCodes(text, mode), mode, fnc1);
+  return EncodeCode128(TranslateFunctionCodes(std::string(text), mode), mode, fnc1);
 }
 
 // Reads a symbol as a scanner does, by ISO/IEC 15417. FNC1 comes out as "^1", and whatever the

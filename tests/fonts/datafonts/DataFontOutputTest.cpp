@@ -8,6 +8,7 @@
 #include "fonts/datafonts/DataFont_MagStripe.h"
 #include "fonts/datafonts/records/FieldRecord.h"
 #include "fonts/datafonts/records/UTRFIDData.h"
+#include "settings/printer/IncludedFileBudget.h"
 #include "tests/model/support/ModelTest.h"
 
 namespace kestrun {
@@ -32,6 +33,7 @@ class DataFontOutputTest : public ModelTest, public DataFontDevice {
   void ExecuteDriverCommandList(const OString& commands) override {
     commands_.push_back("driver " + std::string(commands.Narrow()));
   }
+  IncludedFileBudget& GetIncludedFileBudget() override { return included_files_; }
 
   // One of the default queue's. The list that it came from is gone.
   std::shared_ptr<DataFont> SampleFont(const OString& name) {
@@ -55,6 +57,7 @@ class DataFontOutputTest : public ModelTest, public DataFontDevice {
   PrinterModel& printer_ = Model();
   std::vector<std::pair<uint32_t, Bytes>> escapes_;
   std::vector<std::string> commands_;
+  IncludedFileBudget included_files_;
 };
 
 TEST_F(DataFontOutputTest, ABarCodeCarriesItsPlaceAndItsSerialNumber) {

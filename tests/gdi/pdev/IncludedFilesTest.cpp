@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include "settings/printer/PrinterSettingsBounds.h"
 #include "standin/kernel/Controls.h"
 #include "tests/gdi/support/DriverTest.h"
 
@@ -39,6 +40,38 @@ TEST_F(IncludedFilesTest, ADevmodeCommandStringThatNamesAPipeIsRefusedAndTheLabe
   EXPECT_THAT(from_pipe.bytes, Not(HasSubstr("SETUP")));
   EXPECT_THAT(standin::LoggedErrors(),
               Contains(HasSubstr("An included file is no ordinary file on a disk.")).Times(1));
+}
+
+// The job's command strings and its bar codes pay for what they include from one budget, which
+// lasts the whole document, through the jobs that it starts within itself. Each inclusion here
+// costs a quarter of it: a file of padding names the one that holds the bar code's data.
+TEST_F(IncludedFilesTest, ADocumentIncludesFilesFromOneBudgetAndTheNextDocumentFromItsOwn) {
+  const std::string label = "LABEL";
+  const std::string naming = "^?C:\\label";
+  std::string padded = naming;
+  padded.resize(kMaxIncludedBytesPerJob / 4 - label.size(), ' ');
+  standin::PutFile(u"C:\\label", label);
+  standin::PutFile(u"C:\\padded", padded);
+  const std::string page =
+      "page\n"
+      "text 10 100 \"^?C:\\\\padded\"\n"
+      "text 10 300 \"^?C:\\\\padded\"\n"
+      "end-page\n";
+  const std::string next_job = "escape 11005\n";
+
+  // The first job's start, its page, the second job's start: the second page is refused.
+  const JobResult result =
+      Play(NamingInDevmode("C:\\padded") + "font \"Sample-Code 128\" 40\n" + "doc\n" + page +
+           next_job + page + "end-doc\n" + "doc\n" + page + "end-doc\n");
+  size_t labels = 0;
+  for (size_t at = result.bytes.find(label); at != std::string::npos;
+       at = result.bytes.find(label, at + 1)) {
+    ++labels;
+  }
+  EXPECT_EQ(labels, 4 + 3);
+  EXPECT_THAT(standin::LoggedErrors(),
+              Contains(HasSubstr("The files that a job includes are larger than 32 MiB together."))
+                  .Times(1));
 }
 
 }  // namespace

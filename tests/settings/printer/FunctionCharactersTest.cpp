@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "foundation/diagnostics/DamagedData.h"
+#include "settings/printer/IncludedFileBudget.h"
 #include "settings/printer/PrinterSettingsBounds.h"
 #include "standin/kernel/Controls.h"
 #include "tests/standin/support/StandInTest.h"
@@ -130,6 +131,45 @@ TEST_F(CommandText, InclusionsStopAtTheirBoundsAndTheRefusalIsLogged) {
     }
   }
   Expect({{"^Bn", "\2n"}});
+}
+
+// The texts of a job pay for each file that they include, each link of a chain too, before it is
+// read. A file that no longer fits is refused and logged, one that still fits is read, and a text
+// with a budget of its own reads them all.
+TEST_F(CommandText, TheTextsOfAJobIncludeFilesFromOneBudget) {
+  OEventLog log("Command text", "Mask");
+  const DamagedDataLogScope scope(&log);
+  constexpr uint64_t kQuarter = kMaxIncludedBytesPerJob / 4;
+  static_assert(kQuarter <= kMaxIncludedFileBytes);
+  const std::string quarter(kQuarter, 'q');
+  const std::string link = "^?C:\\quarter";
+  standin::PutFile(u"C:\\quarter", quarter);
+  standin::PutFile(u"C:\\link", link);
+  const std::string small(kQuarter - link.size(), 's');
+  standin::PutFile(u"C:\\small", small);
+
+  IncludedFileBudget budget;
+  const struct {
+    const char* text;
+    const std::string& expanded;
+    uint64_t left;
+  } cases[] = {
+      {"^?C:\\link", quarter, kMaxIncludedBytesPerJob - link.size() - kQuarter},
+      {"^?C:\\quarter", quarter, 2 * kQuarter - link.size()},
+      {"^?C:\\quarter", quarter, kQuarter - link.size()},
+      {"^?C:\\quarter", "", kQuarter - link.size()},
+      {"^?C:\\small", small, 0},
+      {"^?C:\\link", "", 0},
+  };
+  for (const auto& [text, expanded, left] : cases) {
+    EXPECT_TRUE(ExpandFunctionCharacters(text, '^', 0, budget) == expanded) << text;
+    EXPECT_EQ(budget.GetLeft(), left) << text;
+  }
+  EXPECT_EQ(ExpandFunctionCharacters("^Bn", '^', 0, budget), "\2n");
+  EXPECT_TRUE(ExpandFunctionCharacters("^?C:\\link", '^') == quarter);
+  EXPECT_EQ(
+      standin::LoggedErrors(),
+      std::vector<std::string>{"The files that a job includes are larger than 32 MiB together."});
 }
 
 }  // namespace

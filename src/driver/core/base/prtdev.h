@@ -113,6 +113,7 @@ class prtdev : public FontDevice, public DataFontDevice {
   void SetDocumentName(const OString& name) { job_.document_name = name; }
   const OString& GetDocumentName() const { return job_.document_name; }
   const JobProgress& GetProgress() const { return job_.progress; }
+  IncludedFileBudget& GetIncludedFileBudget() final { return job_.included_files; }
   ApplicationState& GetApplicationState() { return job_.application; }
   const ApplicationState& GetApplicationState() const { return job_.application; }
   bool GetEscapeDrawingFlag() const { return job_.application.ignore_text; }

@@ -208,6 +208,7 @@ void prtdev::ReleaseJob() {
   job_.data_font_outputs.clear();
   job_.passthrough_data.clear();
   job_.command_text = {};
+  job_.included_files = {};
   job_.pending_text.serialization.reset();
   job_.application.template_record.reset();
   job_.application.reading_order_record.clear();
@@ -231,10 +232,13 @@ void prtdev::StartNextJob() {
   if (quantity_controller_) quantity_controller_->EmitPages();
   SetJobFlags({});
   SetPageCount(1);
-  // Only the end of the document ends its command text.
+  // Only the end of the document ends its command text, and what it may still include: else an
+  // application could start a job for each text to include a large file over and over.
   CommandText command_text = std::move(job_.command_text);
+  const IncludedFileBudget included_files = job_.included_files;
   EndDoc();
   job_.command_text = std::move(command_text);
+  job_.included_files = included_files;
   StartJob();
   job_.progress.page_setup_pending = false;
 }

@@ -70,6 +70,7 @@ struct Token {
 
 std::vector<Token> Tokenize(std::string_view text, Code128Mode mode) {
   std::vector<Token> tokens;
+  tokens.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     const char selector = text[i] == kCaret && i + 1 < text.size() ? text[i + 1] : '\0';
     if (IsByteInRange(selector, '1', '4')) {
@@ -101,6 +102,7 @@ std::string SpellExtendedCharacters(std::vector<Token> tokens) {
   };
 
   std::string text;
+  text.reserve(tokens.size());
   bool latched = false;
   for (size_t i = 0; i < tokens.size(); ++i) {
     const Token token = tokens[i];
@@ -321,12 +323,14 @@ class AutomaticEncoder {
 
 }  // namespace
 
-std::string TranslateFunctionCodes(std::string_view text, Code128Mode mode) {
+std::string TranslateFunctionCodes(std::string text, Code128Mode mode) {
   std::vector<Token> tokens = Tokenize(text, mode);
+  std::string().swap(text);
   if (IsAutomatic(mode)) return SpellExtendedCharacters(std::move(tokens));
   // Without FNC4 spelling, a drawn byte above 127 is no character of any set. Those that look like
   // the function codes ("„" in 1252, or a Shift-JIS lead byte) must not become FNC1 to FNC4.
   std::string translated;
+  translated.reserve(tokens.size());
   for (const Token& token : tokens) {
     if (token.is_function || !IsFunctionCode(token.value)) translated += token.value;
   }

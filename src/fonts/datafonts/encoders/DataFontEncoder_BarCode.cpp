@@ -15,6 +15,7 @@
 #include "model/capabilities/CapabilitiesData.h"
 #include "settings/printer/DriverSettings.h"
 #include "settings/printer/FunctionCharacters.h"
+#include "settings/printer/IncludedFileBudget.h"
 
 namespace kestrun {
 namespace {
@@ -25,9 +26,10 @@ constexpr uint32_t kDefaultRatio = 250;
 constexpr int16_t kMostCompactAztecLayers = 3;
 constexpr int16_t kMostAztecLayers = 32;
 
-BarCodePrinterOptions ReadPrinterOptions(const PrinterModel& model, BarCodeSymbology symbology) {
+BarCodePrinterOptions ReadPrinterOptions(const PrinterModel& model, BarCodeSymbology symbology,
+                                         IncludedFileBudget& included_files) {
   return {GetTableEntry(model.GetCapabilities(), symbology).options,
-          DriverSettings(model.GetPrinterRegistry()).GetFunctionCharacter()};
+          DriverSettings(model.GetPrinterRegistry()).GetFunctionCharacter(), &included_files};
 }
 
 // Wider than the other encoders' test: any bracket behind a marker counts.
@@ -100,9 +102,10 @@ void ChooseAztecKind(UT2DBarCodeData& block) {
 
 DataFontEncoder_BarCode::DataFontEncoder_BarCode(DataFont_BarCode& font, std::string_view input,
                                                  const DataFontPlacement& placement,
-                                                 const PrinterModel& model)
+                                                 const PrinterModel& model,
+                                                 IncludedFileBudget& included_files)
     : DataFontEncoder_BarCode(font, input, placement,
-                              ReadPrinterOptions(model, font.GetSymbology())) {}
+                              ReadPrinterOptions(model, font.GetSymbology(), included_files)) {}
 
 DataFontEncoder_BarCode::DataFontEncoder_BarCode(DataFont_BarCode& font, std::string_view input,
                                                  const DataFontPlacement& placement,
@@ -183,8 +186,14 @@ std::string DataFontEncoder_BarCode::EncodeComposite() {
 
 // A record's data cannot hold a NUL, so "^0" ends it.
 std::string DataFontEncoder_BarCode::Expand(std::string_view text) const {
-  return std::string(
-      TextOf(ExpandFunctionCharacters(text, printer_.function_character, font_.GetCharset())));
+  const char function_character = printer_.function_character;
+  const uint8_t character_set = font_.GetCharset();
+  std::string data = printer_.included_files
+                         ? ExpandFunctionCharacters(text, function_character, character_set,
+                                                    *printer_.included_files)
+                         : ExpandFunctionCharacters(text, function_character, character_set);
+  data.resize(TextOf(data).size());
+  return data;
 }
 
 std::string DataFontEncoder_BarCode::Prepare(std::string_view text) {
@@ -197,7 +206,7 @@ std::string DataFontEncoder_BarCode::Prepare(std::string_view text) {
       .long_planet = printer_.symbology.Has(PlanetOption::Digits14),
   };
   std::string data = Expand(text);
-  if (symbology_ == Code128) data = TranslateFunctionCodes(data, rules.code128_mode);
+  if (symbology_ == Code128) data = TranslateFunctionCodes(std::move(data), rules.code128_mode);
   if (symbology_ == Codabar) TakeCodabarStartStop(data, block);
   data = RemoveInvalidCharacters(data, rules);
   add_on_digits_ = ChooseAddOnDigits(symbology_, block.add_on_digits, data.size());

@@ -8,10 +8,14 @@
 
 namespace kestrun {
 
-// What the printer contributes to the encoding of a bar code.
+class IncludedFileBudget;
+
+// What the printer and the job contribute to the encoding of a bar code.
 struct BarCodePrinterOptions {
   OptionWord symbology;  // the option bits of the model's entry for the font's symbology
   char function_character = '^';
+  // What the job's command text may still include; without it, each text has a budget of its own.
+  IncludedFileBudget* included_files = nullptr;
 };
 
 // Turns one text into the record of a bar code: the data is filtered and rewritten for the font's
@@ -20,7 +24,8 @@ struct BarCodePrinterOptions {
 class DataFontEncoder_BarCode : public DataFontEncoder {
  public:
   DataFontEncoder_BarCode(DataFont_BarCode& font, std::string_view input,
-                          const DataFontPlacement& placement, const PrinterModel& model);
+                          const DataFontPlacement& placement, const PrinterModel& model,
+                          IncludedFileBudget& included_files);
   DataFontEncoder_BarCode(DataFont_BarCode& font, std::string_view input,
                           const DataFontPlacement& placement, const BarCodePrinterOptions& printer);
 

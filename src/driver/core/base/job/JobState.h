@@ -19,6 +19,7 @@
 #include "foundation/containers/SharedPtr.h"
 #include "settings/job/color/RibbonSettings.h"
 #include "settings/job/devmode/PrivateDevmode.h"
+#include "settings/printer/IncludedFileBudget.h"
 
 namespace kestrun {
 
@@ -89,6 +90,7 @@ struct JobState {
   PassthroughSettings passthrough;
   Bytes passthrough_data;
   CommandText command_text;
+  IncludedFileBudget included_files;  // lasts the document, through the jobs started within it
 };
 
 }  // namespace kestrun

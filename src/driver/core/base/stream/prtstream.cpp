@@ -98,10 +98,14 @@ prtstream& prtstream::EndLine() {
 void prtstream::WritePrinterCommandText(std::string_view text) {
   if (text.empty() || !GetModel()) return;
   // The device remembers the setting, which spares every label a look at the registry.
+  prtdev* const device = GetDevice();
   const char function_character =
-      GetDevice() ? GetDevice()->GetDriverSettings().GetFunctionCharacter()
-                  : DriverSettings(GetModel()->GetPrinterRegistry()).GetFunctionCharacter();
-  if (Write(AsBytes(ExpandFunctionCharacters(text, function_character)))) EndLine();
+      device ? device->GetDriverSettings().GetFunctionCharacter()
+             : DriverSettings(GetModel()->GetPrinterRegistry()).GetFunctionCharacter();
+  const std::string expanded = device ? ExpandFunctionCharacters(text, function_character, 0,
+                                                                 device->GetIncludedFileBudget())
+                                      : ExpandFunctionCharacters(text, function_character);
+  if (Write(AsBytes(expanded))) EndLine();
 }
 
 void prtstream::SetXmlMode(bool on) {
