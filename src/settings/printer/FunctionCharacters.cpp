@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 
+#include "foundation/diagnostics/BoundText.h"
 #include "foundation/diagnostics/DamagedData.h"
 #include "foundation/system/OFile.h"
 #include "foundation/text/CharacterSets.h"
@@ -163,8 +164,8 @@ std::string ReadIncludedFile(OString name, IncludedFileBudget& budget) {
   const std::optional<uint64_t> size = file.GetLargeSize();
   if (!size) return {};
   if (*size > kMaxIncludedFileBytes) {
-    static_assert(kMaxIncludedFileBytes == 16 * 1024 * 1024, "the message names the bound");
-    ReportDamagedData("An included file is larger than 16 MiB.");
+    ReportDamagedData("An included file is larger than " +
+                      DescribeByteCount(kMaxIncludedFileBytes) + ".");
     return {};
   }
   if (!budget.Take(*size)) return {};
