@@ -90,4 +90,9 @@ void PrinterModelDataStorage::SetVersion(uint32_t stamp) {
   instance->version_ = stamp;
 }
 
+bool PrinterModelDataStorage::HoldsVersion(uint32_t stamp) {
+  const Lock lock;
+  return instance && instance->version_ == stamp;
+}
+
 }  // namespace kestrun

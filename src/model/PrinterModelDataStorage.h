@@ -49,6 +49,10 @@ class PrinterModelDataStorage {
   static void ClearAll();
   // Empties the cache, for all printers, when `stamp` is not the one it was last given.
   static void SetVersion(uint32_t stamp);
+  // Whether the cache holds what was built under `stamp`. What a printer built from settings read
+  // under another stamp is neither taken from it nor stored in it: hold a Lock from this question
+  // to the store, so that a newer stamp cannot empty the cache between them.
+  static bool HoldsVersion(uint32_t stamp);
 
  private:
   // The caller holds the lock.

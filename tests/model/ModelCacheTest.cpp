@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <thread>
 
 #include "foundation/containers/FactoryRegistry.h"
@@ -78,6 +80,28 @@ TEST_F(ModelCache, AResetRenewsTheMainRecordEvenWithinOneTick) {
   EXPECT_EQ(Registry().GetDword("MODEL:Synchronization", 0), kStartTicks + 1);
   EXPECT_EQ(model.GetCopiesLimit(), 7U);
   EXPECT_EQ(model.GetCapabilityCopiesLimit(), 0U) << "a record that the model holds stays";
+}
+
+// A model object reads its tables as the settings named them when it loaded its main record. The
+// records that it builds after a newer stamp has emptied the cache are its own.
+TEST_F(ModelCache, RecordsBuiltUnderAStampThatHasMovedOnAreNotShared) {
+  UseModel(R"([Model:Other]
+      Method=Method:Other
+      Stock.Predefined=CR80
+      [Method:Other]
+      Copies.Limit=7)");
+  const std::unique_ptr<PrinterModel> early = CreateModel();
+  early->GetString("Model", "Resolution");
+  Registry().SetString("Settings:Table/Model", "Other");
+  Registry().SetDword("MODEL:Synchronization", 5);
+  const std::unique_ptr<PrinterModel> late = CreateModel();
+  EXPECT_EQ(early->GetCapabilityCopiesLimit(), 0U);
+  EXPECT_TRUE(early->GetPredefinedStocks().IsEmpty());
+
+  const std::unique_ptr<PrinterModel> later = CreateModel();
+  EXPECT_EQ(later->GetCapabilityCopiesLimit(), 7U);
+  EXPECT_THAT(later->GetPredefinedStocks(), testing::ElementsAre("CR80"));
+  EXPECT_EQ(late->GetCapabilityCopiesLimit(), 7U);
 }
 
 TEST_F(ModelCache, ARecordBuiltWithoutTheMutexHasDefaultSettingsAndIsNotShared) {
