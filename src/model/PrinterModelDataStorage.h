@@ -3,16 +3,18 @@
 #include <optional>
 
 #include "foundation/containers/Bytes.h"
-#include "foundation/containers/OStringMap.h"
+#include "foundation/containers/RecentlyUsedMap.h"
 #include "foundation/resources/DataText.h"
 #include "foundation/system/OCriticalSection.h"
+#include "model/ModelBounds.h"
 
 namespace kestrun {
 
 // The process-wide cache of what is derived from the model database and the printers' settings:
 // blocks of bytes by name, which callers copy in and out. Every operation takes the lock itself;
 // hold a Lock to make a look-up, a build and a store one step. Without an instance the cache is
-// empty and keeps nothing.
+// empty and keeps nothing. It holds at most kMaxModelCacheBytes, so a block may be gone at any
+// look-up: the one used longest ago goes first.
 class PrinterModelDataStorage {
  public:
   // Holds the cache's lock for its lifetime. A thread that needs the printers' registry mutex too
@@ -59,7 +61,7 @@ class PrinterModelDataStorage {
   static const Bytes* Find(const DataText& key);
 
   OCriticalSection section_;
-  OStringMap<Bytes> blocks_;
+  RecentlyUsedMap<Bytes> blocks_{kMaxModelCacheBytes};
   uint32_t version_ = 0;
 };
 

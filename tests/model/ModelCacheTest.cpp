@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "foundation/containers/FactoryRegistry.h"
+#include "model/ModelBounds.h"
 #include "model/PrinterModelDataStorage.h"
 #include "settings/printer/PrinterInfoCache.h"
 #include "tests/model/support/ModelTest.h"
@@ -140,6 +141,26 @@ TEST_F(ModelCache, ThreadsGetWholeRecordsWhileAnotherEmptiesIt) {
     });
   }
   for (std::thread& thread : threads) thread.join();
+}
+
+// Each block counts with its key, of two bytes a character.
+TEST_F(ModelCache, LetsGoOfTheBlocksUsedLongestAgoBeyondItsBound) {
+  constexpr size_t kThird = kMaxModelCacheBytes / 3;
+  static_assert(kMaxModelCacheBytes % 3 == 2);
+  for (const char* key : {"a", "b", "c", "a"}) Storage::Set(key, Bytes(kThird - 2));
+  Storage::Set("d", {});  // which fills the bound
+  Storage::Set("e", Bytes(1));
+  EXPECT_EQ(Storage::GetSize("b"), 0U);
+  for (const char* key : {"a", "c"}) EXPECT_EQ(Storage::GetSize(key), kThird - 2) << key;
+  EXPECT_EQ(Storage::Get("d"), Bytes());
+  EXPECT_EQ(Storage::GetSize("e"), 1U);
+
+  Storage::Set("large", Bytes(kMaxModelCacheBytes));
+  EXPECT_EQ(Storage::GetSize("large"), kMaxModelCacheBytes) << "the last block stays";
+  for (const char* key : {"a", "c", "e"}) EXPECT_EQ(Storage::GetSize(key), 0U) << key;
+  Storage::ClearAll();
+  for (const char* key : {"x", "y"}) Storage::Set(key, Bytes(kThird));
+  for (const char* key : {"x", "y"}) EXPECT_EQ(Storage::GetSize(key), kThird) << key;
 }
 
 TEST_F(ModelCache, AReadCopiesNoMoreThanIsStoredOrAskedFor) {
