@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
-// Bounds on numbers from outside the driver that the printer settings read. Past a bound the data
-// counts as damaged: it is refused, logged once, and the job goes on without it.
+// Bounds on numbers from outside the driver that the printer settings read, and on what they keep
+// for the process. Past a bound of the first kind the data counts as damaged: it is refused,
+// logged once, and the job goes on without it.
 namespace kestrun {
 
 // Files that include one another: a chain of two or three is what anyone writes; this ends a file
@@ -13,5 +15,10 @@ inline constexpr int kMaxInclusions = 16;
 // An included file is read whole: printer commands, a stored graphic or a font download stay well
 // under 4 MiB; this is what one inclusion may cost in memory.
 inline constexpr uint64_t kMaxIncludedFileBytes = 16 * 1024 * 1024;
+
+// Queues whose spooler records each thread keeps. A record serves only the second after it was
+// read, and a thread prints on few queues in a second; with a sample queue's DEVMODE a record
+// takes about 5 KB.
+inline constexpr size_t kMostRememberedPrintersPerThread = 16;
 
 }  // namespace kestrun
