@@ -24,8 +24,8 @@ BenchPrinter::BenchPrinter(std::u16string_view driver_name, Output output)
   if (output == Output::OnlyCounted) standin::DiscardSpooledBytes();
 }
 
-std::unique_ptr<standin::PrinterDC> BenchPrinter::OpenContext() {
-  auto context = standin::PrinterDC::Create(driver_, devmode_.Get());
+std::unique_ptr<standin::PrinterDC> BenchPrinter::OpenContext(std::u16string_view queue) {
+  auto context = standin::PrinterDC::Create(driver_, devmode_.Get(), queue);
   Require(context != nullptr);
   return context;
 }

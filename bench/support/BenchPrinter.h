@@ -16,7 +16,9 @@ class BenchPrinter {
 
   // That of the contexts opened from now on: at first a 4 x 6 inch label in portrait.
   standin::Devmode& JobDevmode() { return devmode_; }
-  std::unique_ptr<standin::PrinterDC> OpenContext();
+  // On the sample printer's queue, or on one that the caller added.
+  std::unique_ptr<standin::PrinterDC> OpenContext(
+      std::u16string_view queue = standin::kDefaultQueueName);
 
  private:
   standin::Devmode devmode_;

@@ -1,5 +1,6 @@
-// The bounds on numbers from outside that drive the font layer's work. Sound data stays far below
-// each; past one the value counts as damaged, is refused and logged, and the job goes on.
+// The bounds on numbers from outside that drive the font layer's work, and on what the layer keeps
+// for the process. Sound data stays far below the first kind; past one the value counts as
+// damaged, is refused and logged, and the job goes on.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +33,11 @@ inline constexpr size_t kMaxStoredFontValueBytes = 2 * 65536;
 // The character sets of a TrueType font in the machine's cache of measurements, one byte each. A
 // font has a few of the twenty that Windows knows, and each is offered as a printer font.
 inline constexpr size_t kMaxTrueTypeCharsets = 256;
+
+// Printers whose font lists the process keeps decoded. A sample printer's lists take 137 KB, the
+// 40 KB of their bytes included, so this takes about 4.4 MB; a PDEV of a printer beyond it decodes
+// the bytes again, which costs about 0.2 ms.
+inline constexpr size_t kMostRememberedFontLists = 32;
 
 // Significant digits of a decimal value for an RFID tag. A record's 16-bit length carries at most
 // 65,534 hexadecimal digits, which is a number of 78,911 decimal ones; converting one at the bound

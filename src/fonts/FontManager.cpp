@@ -278,7 +278,7 @@ void FontManager::SetScreenFontMapping(const OString& face_name,
 
 bool FontManager::LoadCachedMetrics() {
   FontMetricsBlob blob(model_->GetPrinterName());
-  if (!model_->IsModelDataCacheEnabled() || !blob.Load()) return false;
+  if (!model_->IsModelDataCacheEnabled() || !blob.Load(model_->GetModelDataStamp())) return false;
   const bool limits_magnification = model_->LimitsBitmapMagnification();
   index_.Clear();
   FontListMemo::Read(model_->GetPrinterName(), blob, limits_magnification, *this, alternates_);
@@ -290,7 +290,7 @@ void FontManager::SaveCachedMetrics() const {
   FontMetricsBlob blob(model_->GetPrinterName());
   WriteFonts(blob, *this);
   WriteFonts(blob, alternates_);
-  blob.Store();
+  blob.Store(model_->GetModelDataStamp());
 }
 
 }  // namespace kestrun

@@ -41,6 +41,7 @@ void PrinterModel::ResetModelData() {
 void PrinterModel::ForgetEncodingValues() const { data_->ForgetEncodingValues(); }
 
 bool PrinterModel::IsModelDataCacheEnabled() const { return data_->IsCacheEnabled(); }
+uint32_t PrinterModel::GetModelDataStamp() const { return data_->GetStamp(); }
 const OString& PrinterModel::GetPrinterName() const { return data_->GetPrinterName(); }
 PrinterRegistry& PrinterModel::GetPrinterRegistry() const { return data_->GetRegistry(); }
 std::string_view PrinterModel::GetLanguageCode() const { return data_->GetLanguageCode().Narrow(); }
@@ -124,9 +125,12 @@ OMeasure PrinterModel::GetMinimumVariableLengthBottomMargin() const {
 OString PrinterModel::GetCachedModelText(const char* cache_name, const char* key) const {
   const PrinterModelDataStorage::Lock lock;
   const StorageKey storage_key = data_->MakeStorageKey(cache_name);
-  if (const auto cached = PrinterModelDataStorage::GetString(storage_key)) return *cached;
+  const bool shared = data_->IsStorageCurrent();
+  if (shared) {
+    if (const auto cached = PrinterModelDataStorage::GetString(storage_key)) return *cached;
+  }
   OString text = GetString("Model", key);
-  PrinterModelDataStorage::SetString(storage_key, text);
+  if (shared) PrinterModelDataStorage::SetString(storage_key, text);
   return text;
 }
 

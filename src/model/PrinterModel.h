@@ -62,6 +62,10 @@ class PrinterModel {
   // the next ask read them again, so that a value changed or deleted meanwhile counts from then on.
   void ForgetEncodingValues() const;
   bool IsModelDataCacheEnabled() const;
+  // The stamp of the queue's settings that the main record was read under. What is built from
+  // them goes to the process-wide cache only while the cache holds this stamp
+  // (PrinterModelDataStorage::HoldsVersion).
+  uint32_t GetModelDataStamp() const;
 
   // The queue.
 

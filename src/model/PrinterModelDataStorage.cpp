@@ -28,9 +28,8 @@ void PrinterModelDataStorage::DestroyInstance() { instance.reset(); }
 
 const Bytes* PrinterModelDataStorage::Find(const DataText& key) {
   if (!instance) return nullptr;
-  if (!key.IsNarrow()) return instance->blocks_.Find(key.ToString());
-  const int index = instance->blocks_.FindIndexOfText(key.Narrow());
-  return index == kNotFound ? nullptr : &instance->blocks_.GetAt(index);
+  RecentlyUsedMap<Bytes>& blocks = instance->blocks_;
+  return key.IsNarrow() ? blocks.FindText(key.Narrow()) : blocks.Find(key.ToString());
 }
 
 bool PrinterModelDataStorage::Get(const DataText& key, ByteSpan buffer) {
@@ -56,7 +55,11 @@ size_t PrinterModelDataStorage::GetSize(const DataText& key) {
 
 void PrinterModelDataStorage::Set(const DataText& key, ByteView block) {
   const Lock lock;
-  if (instance) instance->blocks_.SetAt(key.ToString(), Bytes(block.begin(), block.end()));
+  if (!instance) return;
+  const OString name = key.ToString();
+  // A block counts with its key.
+  const size_t cost = block.size() + static_cast<size_t>(name.GetLength()) * sizeof(WCHAR);
+  instance->blocks_.SetAt(name, Bytes(block.begin(), block.end()), cost);
 }
 
 void PrinterModelDataStorage::SetZeroed(const DataText& key, size_t size) {
@@ -88,6 +91,11 @@ void PrinterModelDataStorage::SetVersion(uint32_t stamp) {
   if (!instance || instance->version_ == stamp) return;
   ClearAll();
   instance->version_ = stamp;
+}
+
+bool PrinterModelDataStorage::HoldsVersion(uint32_t stamp) {
+  const Lock lock;
+  return instance && instance->version_ == stamp;
 }
 
 }  // namespace kestrun

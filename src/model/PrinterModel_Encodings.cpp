@@ -82,8 +82,10 @@ OStringArray PrinterModel::GetAvailableEncodings() const {
 OStringArray PrinterModel::BuildAvailableEncodings() const {
   const PrinterModelDataStorage::Lock lock;
   const StorageKey key = data_->MakeStorageKey(":AvailableEncodings");
+  const bool shared = data_->IsStorageCurrent();
   OStringArray encodings;
-  if (const std::optional<Bytes> cached = PrinterModelDataStorage::Get(key)) {
+  if (const std::optional<Bytes> cached =
+          shared ? PrinterModelDataStorage::Get(key) : std::nullopt) {
     encodings.FromBytes(*cached);
     return encodings;
   }
@@ -91,7 +93,7 @@ OStringArray PrinterModel::BuildAvailableEncodings() const {
   encodings = FindEncodingsOfFonts();
   if (encodings.IsEmpty()) return encodings;
   encodings = SortEncodingsByPreference(encodings, GetPreferredEncodings(encodings));
-  PrinterModelDataStorage::Set(key, encodings.ToBytes());
+  if (shared) PrinterModelDataStorage::Set(key, encodings.ToBytes());
   return encodings;
 }
 

@@ -233,18 +233,38 @@ TEST_F(FontManagerTest, AListFromTheCacheIsTheOneThatTheCacheHoldsNow) {
   Rebuild();
   ASSERT_THAT(Listed(), ElementsAre("PFX First"));
   FontMetricsBlob first(printer_->GetPrinterName());
-  ASSERT_TRUE(first.Load());
+  const uint32_t stamp = printer_->GetModelDataStamp();
+  ASSERT_TRUE(first.Load(stamp));
 
   UseFonts({{.face = "Second"}, {.face = "Third", .charset = 204}});
   for (int build = 0; build < 2; ++build, Rebuild()) {
     EXPECT_THAT(Listed(), ElementsAre("PFX Second", "PFX Third #204")) << build;
   }
-  first.Store();
+  first.Store(stamp);
   Rebuild();
   EXPECT_THAT(Listed(), ElementsAre("PFX First"));
-  FontMetricsBlob(printer_->GetPrinterName()).Store();  // Empties the cache.
+  FontMetricsBlob(printer_->GetPrinterName()).Store(stamp);  // Empties the cache.
   Rebuild();
   EXPECT_THAT(Listed(), ElementsAre("PFX Second", "PFX Third #204"));
+}
+
+// A PDEV's model holds the main record as it stood when the PDEV began. Once a newer stamp has
+// emptied the cache, the list built from that record is the PDEV's own, and PDEVs that begin later
+// build theirs from the settings as they now stand.
+TEST_F(FontManagerTest, AListBuiltUnderAStampThatHasMovedOnIsNotCached) {
+  UseFonts({{}}, "[Manufacturer:Other]\nFonts.Prefix=NEW");
+  Registry().SetString("Settings:Table/Manufacturer", "Other");
+  Registry().SetDword("MODEL:Synchronization", 5);
+  const std::unique_ptr<PrinterModel> late = CreateModel();
+  Rebuild();
+  EXPECT_THAT(Listed(), ElementsAre("PFX Plain"));
+
+  printer_ = late.get();
+  for (int build = 0; build < 2; ++build) {
+    Rebuild();
+    EXPECT_THAT(Listed(), ElementsAre("NEW Plain")) << build;
+  }
+  fonts_.reset();
 }
 
 TEST_F(FontManagerTest, AListBuiltWithoutTheRegistryMutexIsNotCached) {
@@ -255,7 +275,8 @@ TEST_F(FontManagerTest, AListBuiltWithoutTheRegistryMutexIsNotCached) {
     Set("Scalable:: Enabled", !data_fonts);
     Set("Bitmap:: Enabled", !data_fonts);
     UseFonts({{}});
-    FontMetricsBlob(printer_->GetPrinterName()).Store();  // Empties the cache.
+    // Empties the cache.
+    FontMetricsBlob(printer_->GetPrinterName()).Store(printer_->GetModelDataStamp());
     const char* const stored_face = data_fonts ? "PFX-Track" : "Second";
 
     standin::FailAlways("WaitForSingleObject");

@@ -92,6 +92,26 @@ TEST_F(Encodings, AreOfferedOnlyForTheClassesOfTheModelsFonts) {
   EXPECT_THAT(UseEncodings({"1252"}, "[Drawing]\nText=false").GetAvailableEncodings(), IsEmpty());
 }
 
+// The list is built from the tables that the settings named when the model loaded; once a newer
+// stamp has emptied the cache, it is not stored there.
+TEST_F(Encodings, AListBuiltUnderAStampThatHasMovedOnIsNotShared) {
+  UseEncodings({"1252"}, R"([Model:Other]
+      Font=Font:Other
+      [Font:Other]
+      Fonts=G
+      Encodings=Encodings:Other
+      [Encodings:Other]
+      437.Classes=Std)");
+  const std::unique_ptr<PrinterModel> early = CreateModel();
+  early->GetString("Model", "Resolution");
+  Registry().DeleteKey("MODEL:", /*recursive=*/true);
+  Registry().SetString("Settings:Table/Model", "Other");
+  Registry().SetDword("MODEL:Synchronization", 5);
+  const std::unique_ptr<PrinterModel> late = CreateModel();
+  EXPECT_THAT(early->GetAvailableEncodings(), ElementsAre("1252"));
+  EXPECT_THAT(CreateModel()->GetAvailableEncodings(), ElementsAre("1252", "437"));
+}
+
 TEST_F(Encodings, ValuesAreRememberedEvenWhenEmpty) {
   const PrinterModel& model = UseModel(R"([Encodings:Test]
       932.Mapping.Options=Plain

@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include <thread>
 
 #include "foundation/containers/FactoryRegistry.h"
+#include "model/ModelBounds.h"
 #include "model/PrinterModelDataStorage.h"
 #include "settings/printer/PrinterInfoCache.h"
 #include "tests/model/support/ModelTest.h"
@@ -80,6 +83,28 @@ TEST_F(ModelCache, AResetRenewsTheMainRecordEvenWithinOneTick) {
   EXPECT_EQ(model.GetCapabilityCopiesLimit(), 0U) << "a record that the model holds stays";
 }
 
+// A model object reads its tables as the settings named them when it loaded its main record. The
+// records that it builds after a newer stamp has emptied the cache are its own.
+TEST_F(ModelCache, RecordsBuiltUnderAStampThatHasMovedOnAreNotShared) {
+  UseModel(R"([Model:Other]
+      Method=Method:Other
+      Stock.Predefined=CR80
+      [Method:Other]
+      Copies.Limit=7)");
+  const std::unique_ptr<PrinterModel> early = CreateModel();
+  early->GetString("Model", "Resolution");
+  Registry().SetString("Settings:Table/Model", "Other");
+  Registry().SetDword("MODEL:Synchronization", 5);
+  const std::unique_ptr<PrinterModel> late = CreateModel();
+  EXPECT_EQ(early->GetCapabilityCopiesLimit(), 0U);
+  EXPECT_TRUE(early->GetPredefinedStocks().IsEmpty());
+
+  const std::unique_ptr<PrinterModel> later = CreateModel();
+  EXPECT_EQ(later->GetCapabilityCopiesLimit(), 7U);
+  EXPECT_THAT(later->GetPredefinedStocks(), testing::ElementsAre("CR80"));
+  EXPECT_EQ(late->GetCapabilityCopiesLimit(), 7U);
+}
+
 TEST_F(ModelCache, ARecordBuiltWithoutTheMutexHasDefaultSettingsAndIsNotShared) {
   Registry().SetDword("Settings:Horizontal Offset", 7000);
   Registry().SetDword("Settings:Printhead/Quantity", 5);
@@ -116,6 +141,26 @@ TEST_F(ModelCache, ThreadsGetWholeRecordsWhileAnotherEmptiesIt) {
     });
   }
   for (std::thread& thread : threads) thread.join();
+}
+
+// Each block counts with its key, of two bytes a character.
+TEST_F(ModelCache, LetsGoOfTheBlocksUsedLongestAgoBeyondItsBound) {
+  constexpr size_t kThird = kMaxModelCacheBytes / 3;
+  static_assert(kMaxModelCacheBytes % 3 == 2);
+  for (const char* key : {"a", "b", "c", "a"}) Storage::Set(key, Bytes(kThird - 2));
+  Storage::Set("d", {});  // which fills the bound
+  Storage::Set("e", Bytes(1));
+  EXPECT_EQ(Storage::GetSize("b"), 0U);
+  for (const char* key : {"a", "c"}) EXPECT_EQ(Storage::GetSize(key), kThird - 2) << key;
+  EXPECT_EQ(Storage::Get("d"), Bytes());
+  EXPECT_EQ(Storage::GetSize("e"), 1U);
+
+  Storage::Set("large", Bytes(kMaxModelCacheBytes));
+  EXPECT_EQ(Storage::GetSize("large"), kMaxModelCacheBytes) << "the last block stays";
+  for (const char* key : {"a", "c", "e"}) EXPECT_EQ(Storage::GetSize(key), 0U) << key;
+  Storage::ClearAll();
+  for (const char* key : {"x", "y"}) Storage::Set(key, Bytes(kThird));
+  for (const char* key : {"x", "y"}) EXPECT_EQ(Storage::GetSize(key), kThird) << key;
 }
 
 TEST_F(ModelCache, AReadCopiesNoMoreThanIsStoredOrAskedFor) {

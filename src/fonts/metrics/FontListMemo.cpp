@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "foundation/containers/OStringMap.h"
+#include "fonts/FontBounds.h"
+#include "foundation/containers/RecentlyUsedMap.h"
 #include "foundation/system/OCriticalSection.h"
 
 namespace kestrun {
@@ -16,10 +17,10 @@ struct DecodedLists {
   OList_T<FontMetrics> alternates;
 };
 
-// One entry for each printer that the process prints on.
+// The printers that the process printed on last.
 struct Memo {
   OCriticalSection section;
-  OStringMap<std::shared_ptr<const DecodedLists>> lists;
+  RecentlyUsedMap<std::shared_ptr<const DecodedLists>> lists{kMostRememberedFontLists};
 };
 
 Memo& TheMemo() {
@@ -64,8 +65,21 @@ void FontListMemo::Read(const OString& printer_name, FontMetricsBlob& blob,
     const OAutoLock lock(memo.section);
     memo.lists.SetAt(printer_name, decoded);
   }
+  // Held here, the lists outlive their entry.
   CopyList(decoded->fonts, fonts);
   CopyList(decoded->alternates, alternates);
+}
+
+void FontListMemo::Clear() {
+  Memo& memo = TheMemo();
+  const OAutoLock lock(memo.section);
+  memo.lists.RemoveAll();
+}
+
+int FontListMemo::CountPrinters() {
+  Memo& memo = TheMemo();
+  const OAutoLock lock(memo.section);
+  return memo.lists.GetCount();
 }
 
 }  // namespace kestrun

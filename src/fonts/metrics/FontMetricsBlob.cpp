@@ -4,13 +4,20 @@
 
 namespace kestrun {
 
-bool FontMetricsBlob::Load() {
-  bytes_ = PrinterModelDataStorage::Get(key_).value_or(Bytes());
+bool FontMetricsBlob::Load(uint32_t stamp) {
+  {
+    const PrinterModelDataStorage::Lock lock;
+    const bool current = PrinterModelDataStorage::HoldsVersion(stamp);
+    bytes_ = current ? PrinterModelDataStorage::Get(key_).value_or(Bytes()) : Bytes();
+  }
   position_ = 0;
   return !bytes_.empty();
 }
 
-void FontMetricsBlob::Store() const { PrinterModelDataStorage::Set(key_, bytes_); }
+void FontMetricsBlob::Store(uint32_t stamp) const {
+  const PrinterModelDataStorage::Lock lock;
+  if (PrinterModelDataStorage::HoldsVersion(stamp)) PrinterModelDataStorage::Set(key_, bytes_);
+}
 
 void FontMetricsBlob::WriteBlock(ByteView block) {
   WriteInt(static_cast<uint32_t>(block.size()));

@@ -11,10 +11,13 @@ class FontMetricsBlob {
  public:
   explicit FontMetricsBlob(const OString& printer_name) : key_(printer_name + ":FontMetrics") {}
 
-  // False when nothing is remembered.
-  bool Load();
-  // Nothing is remembered before this, so a list that is written in part does no harm.
-  void Store() const;
+  // The list built from the settings of `stamp`. False when nothing is remembered, or only what
+  // was built under another stamp.
+  bool Load(uint32_t stamp);
+  // Nothing is remembered before this, so a list that is written in part does no harm. Nor is
+  // anything remembered once the process's cache has moved on from `stamp`, since the list was
+  // built from other settings than those of the cache.
+  void Store(uint32_t stamp) const;
 
   template <PlainData... T>
   void Write(const T&... values) {

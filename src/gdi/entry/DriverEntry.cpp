@@ -2,6 +2,7 @@
 #include <array>
 
 #include "driver/core/dpl/model/ModelFactory.h"
+#include "fonts/metrics/FontListMemo.h"
 #include "foundation/containers/Bytes.h"
 #include "foundation/diagnostics/OExceptionHandler.h"
 #include "foundation/resources/OResourceCache.h"
@@ -104,6 +105,7 @@ extern "C" BOOL DrvEnableDriver(ULONG engine_version, ULONG size, DRVENABLEDATA*
 extern "C" void DrvDisableDriver() {
   DestroyResourceCache();
   PrinterModelDataStorage::DestroyInstance();
+  FontListMemo::Clear();
   ORegistry::ForgetResolvedPaths();
 }
 

@@ -111,6 +111,13 @@ class PrinterModelData {
   // Takes the main record from the process-wide cache, or builds it.
   void LoadModelRecord();
   const ModelRecord& GetModelRecord() const { return record_; }
+  // The stamp that the queue's settings had when the main record was loaded.
+  uint32_t GetStamp() const { return stamp_; }
+  // Whether the process-wide cache holds what was built under that stamp, and so gives and keeps
+  // what this printer builds. Once another stamp has emptied it, this printer builds from other
+  // settings than the cache's, and keeps what it builds to itself. Ask while holding the cache's
+  // lock, and hold it until the store.
+  bool IsStorageCurrent() const;
 
   // Each of these is taken from the process-wide cache, or built, when it is first asked for.
 
@@ -146,6 +153,7 @@ class PrinterModelData {
   std::optional<std::string> narrow_key_suffix_;
   OString model_path_;  // Empty until it is first needed.
   bool cache_enabled_ = true;
+  uint32_t stamp_ = 0;
   OStringMap<OString> encoding_values_;  // Every printed text asks for several.
 
   ModelRecord record_;

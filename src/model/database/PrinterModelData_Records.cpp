@@ -33,9 +33,9 @@ void Store(const DataText& key, const TemplateCapabilities& record) {
 void PrinterModelData::LoadModelRecord() {
   ForgetEncodingValues();
   const OAutoLock settings_lock(registry_.GetMutex());
-  const uint32_t stamp = registry_.GetDword(kStampPath, 0);
+  stamp_ = registry_.GetDword(kStampPath, 0);
   const PrinterModelDataStorage::Lock lock;
-  PrinterModelDataStorage::SetVersion(stamp);
+  PrinterModelDataStorage::SetVersion(stamp_);
   cache_enabled_ = registry_.GetBool("Settings:Cache Model Data"_text, true);
   if (!cache_enabled_) PrinterModelDataStorage::ClearAll();
 
@@ -50,6 +50,10 @@ void PrinterModelData::LoadModelRecord() {
   if (cache_enabled_) Store(key, record_);
 }
 
+bool PrinterModelData::IsStorageCurrent() const {
+  return PrinterModelDataStorage::HoldsVersion(stamp_);
+}
+
 template <typename Record, typename Build>
 const Record& PrinterModelData::GetOrBuild(std::optional<Record>& held, const char* name,
                                            Build build) {
@@ -57,10 +61,11 @@ const Record& PrinterModelData::GetOrBuild(std::optional<Record>& held, const ch
 
   const PrinterModelDataStorage::Lock lock;
   const StorageKey key = MakeStorageKey(name);
-  Fetch(key, held);
+  const bool shared = IsStorageCurrent();
+  if (shared) Fetch(key, held);
   if (!held) {
     held = build();
-    if (cache_enabled_) Store(key, *held);
+    if (cache_enabled_ && shared) Store(key, *held);
   }
   return *held;
 }

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "fonts/metrics/FontListMemo.h"
 #include "tests/gdi/support/DriverTest.h"
 
 namespace kestrun {
@@ -78,6 +79,14 @@ TEST_F(DriverEntry, ThreadsPrintAtOnceAndLeaveNothingBehind) {
   }
   threads.clear();
   EXPECT_EQ(standin::SpooledBytes().size(), 20 * label_size);
+}
+
+// The font lists of one load of the driver are no use to the next.
+TEST_F(DriverEntry, ForgetsTheFontListsThatItKeptOnceDisabled) {
+  for (int context = 0; context < 2; ++context, CloseDc()) Dc();
+  EXPECT_GT(FontListMemo::CountPrinters(), 0);
+  DrvDisableDriver();
+  EXPECT_EQ(FontListMemo::CountPrinters(), 0);
 }
 
 }  // namespace

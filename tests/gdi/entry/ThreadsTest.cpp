@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <sstream>
 #include <thread>
 
+#include "foundation/system/OMutex.h"
 #include "platform/Ddi.h"
 #include "standin/gdi/printing/DriverModule.h"
+#include "standin/gdi/printing/PrinterDC.h"
 #include "tests/model/support/ModelTest.h"
 #include "tools/labelprint/JobParser.h"
 #include "tools/labelprint/JobPlayer.h"
@@ -52,6 +56,55 @@ TEST_F(Threads, EightPdevsOnColdCachesEachPrintWhatOneThreadPrints) {
     }
   }
   for (const std::string& printed : together) EXPECT_EQ(printed, alone);
+}
+
+// A settings page turns "Enumerate Percentages" over and moves the stamp, under the queues' lock,
+// while eight threads open contexts. What those built from the settings before a move is not kept
+// after it, so a context that starts 20 ms after the last move offers the fonts of the settings as
+// they now stand.
+TEST_F(Threads, AContextThatStartsAfterTheStampMovesOffersTheFontsAsTheSettingsNowStand) {
+  constexpr int kCycles = 40;
+  constexpr int kMovesInACycle = 5;
+  UseSample();
+  Registry().SetString("Settings:Fonts/Scalable:: Percentages", "80,120");
+  const standin::DriverModule driver = LoadDriver();
+  DWORD stamp = 1;
+  const auto change = [&stamp](bool percentages) {
+    const PrinterRegistry registry = Registry();
+    const OAutoLock lock(registry.GetMutex());
+    registry.SetBool("Settings:Fonts/Scalable:: Enumerate Percentages", percentages);
+    registry.SetDword("MODEL:Synchronization", ++stamp);
+  };
+  const auto count_fonts = [&driver]() -> ULONG {
+    const auto context = standin::PrinterDC::Create(driver);
+    return context ? context->device().dev_info().cFonts : 0;
+  };
+  change(false);
+  const ULONG plain = count_fonts();
+  change(true);
+  const ULONG widened = count_fonts();
+  ASSERT_GT(widened, plain);
+
+  std::atomic<bool> printing = true;
+  std::vector<std::jthread> threads;
+  for (int thread = 0; thread < 8; ++thread) {
+    threads.emplace_back([&] {
+      while (printing) standin::PrinterDC::Create(driver);
+      driver.DetachThread();
+    });
+  }
+  std::vector<int> stale_cycles;
+  for (int cycle = 0; cycle < kCycles; ++cycle) {
+    const bool percentages = cycle % 2 != 0;
+    for (int move = kMovesInACycle; move > 0; --move) {
+      change(percentages == (move % 2 != 0));
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (count_fonts() != (percentages ? widened : plain)) stale_cycles.push_back(cycle);
+  }
+  printing = false;
+  EXPECT_THAT(stale_cycles, testing::IsEmpty());
 }
 
 }  // namespace

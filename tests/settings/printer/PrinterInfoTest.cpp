@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <thread>
+#include <vector>
 
 #include "settings/printer/PrinterInfoCache.h"
 #include "tests/settings/printer/support/PrinterTest.h"
@@ -99,6 +100,24 @@ TEST_F(QueueInformation, AsksTheSpoolerOnceASecondEvenWhenTheTickCountWraps) {
   standin::AdvanceClock(1);
   EXPECT_TRUE(PrinterInfo::IsBidiEnabled(kDefaultQueueName));
   EXPECT_EQ(standin::QueueReadCount(), 2U);
+}
+
+// One that the thread has let go is read again, however young it was.
+TEST_F(QueueInformation, AThreadKeepsTheRecordsOfTheQueuesItAskedAboutLast) {
+  standin::SetTickCount(1000);
+  std::vector<OString> names;
+  for (size_t number = 0; number <= kMostRememberedPrintersPerThread; ++number) {
+    names.push_back("Queue " + OString::FromUnsigned(static_cast<uint32_t>(number)));
+    standin::AddQueue({.name = std::u16string(names.back().Wide())});
+    EXPECT_EQ(PrinterInfo(names.back()).GetPrinterName(), names.back());
+  }
+  const size_t reads = standin::QueueReadCount();
+  for (size_t number = names.size() - 1; number > 0; --number) {
+    EXPECT_EQ(PrinterInfo(names[number]).GetPrinterName(), names[number]);
+  }
+  EXPECT_EQ(standin::QueueReadCount(), reads);
+  EXPECT_EQ(PrinterInfo(names[0]).GetPrinterName(), names[0]);
+  EXPECT_EQ(standin::QueueReadCount(), reads + 1);
 }
 
 TEST_F(QueueInformation, EachThreadHasItsOwnRecords) {
