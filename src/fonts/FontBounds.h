@@ -13,6 +13,11 @@ namespace kestrun {
 // 35 ms and 18 MB.
 inline constexpr size_t kMaxFontPercentages = 64;
 
+// Records of one printer's font list, its other sizes of bitmap fonts included. Each setting that
+// multiplies the fonts has a bound of its own, but their products reach hundreds of thousands.
+// TODO figures
+inline constexpr size_t kMaxFontListRecords = 8192;
+
 // Sub-keys of one kind of stored font (data fonts, optional fonts, substitutions). The
 // configuration tools store a few dozen; a thousand are read in well under 100 ms.
 inline constexpr size_t kMaxStoredFontsOfAKind = 1000;
