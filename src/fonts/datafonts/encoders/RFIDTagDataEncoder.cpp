@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,13 @@ constexpr size_t kLongestCompanyPrefix = 12;
 constexpr size_t kShortCageCode = 5;
 // No record's 16-bit data length could announce more.
 constexpr int kMostBits = 0xFFFE * 4;
+
+// A count as a sentence writes it, its digits in groups of three.
+OString GroupedDigits(size_t count) {
+  std::string digits = std::to_string(count);
+  for (size_t end = digits.size(); end > 3; end -= 3) digits.insert(end - 3, 1, ',');
+  return OString(digits);
+}
 
 void AppendBits(Bits& bits, uint32_t value, int count) {
   while (count-- > 0) bits += (value >> count & 1) != 0 ? '1' : '0';
@@ -227,9 +235,8 @@ std::string RFIDTagDataEncoder::EncodeByMode(RFIDDataMode mode, std::string_view
 std::string RFIDTagDataEncoder::DecimalToHex(std::string_view digits) {
   digits = WithoutLeadingZeros(digits);
   if (digits.size() > kMaxRfidDecimalDigits) {
-    static_assert(kMaxRfidDecimalDigits == 78'911, "the message names the bound");
-    ReportDamagedData(
-        "A decimal RFID value has more than 78,911 digits, more than a tag record holds.");
+    ReportDamagedData("A decimal RFID value has more than " + GroupedDigits(kMaxRfidDecimalDigits) +
+                      " digits, more than a tag record holds.");
     return {};
   }
   std::vector<uint32_t> words;  // least significant first
