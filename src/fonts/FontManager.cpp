@@ -1,8 +1,11 @@
 // The building of the font list.
 #include "fonts/FontManager.h"
 
+#include <algorithm>
+#include <list>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "fonts/FaceName.h"
 #include "fonts/FontBounds.h"
@@ -42,22 +45,37 @@ void WriteFonts(FontMetricsBlob& blob, const OList_T<FontMetrics>& fonts) {
 
 }  // namespace
 
-// The metrics of the screen fonts that fonts in the printer are measured by, each read or measured
-// once for all the fonts of one build that it measures.
+// The metrics of the screen fonts that fonts in the printer are measured by. A printer's fonts are
+// measured by a few screen fonts, each read or measured once for all the fonts that it measures;
+// the few used last are kept, since each may hold 128 KiB of widths.
 class ScreenFontMeasurements {
  public:
+  // Lasts until the next call.
   const TrueTypeFontMetrics& Of(const LOGFONTW& request) {
-    const Face face = {WideString(TextOf(request.lfFaceName)), request.lfWeight,
-                       request.lfItalic != 0};
-    auto found = measured_.find(face);
-    if (found == measured_.end()) found = measured_.try_emplace(face, request).first;
-    return found->second;
+    Face face = {WideString(TextOf(request.lfFaceName)), request.lfWeight, request.lfItalic != 0};
+    const auto found = std::find_if(recent_.begin(), recent_.end(), [&](const Measured& measured) {
+      return measured.face == face;
+    });
+    if (found != recent_.end()) {
+      recent_.splice(recent_.begin(), recent_, found);
+    } else {
+      if (recent_.size() == kMostKept) recent_.pop_back();
+      recent_.emplace_front(std::move(face), request);
+    }
+    return recent_.front().metrics;
   }
 
  private:
+  static constexpr size_t kMostKept = 8;
   // All that the metrics depend on.
   using Face = std::tuple<WideString, int32_t, bool>;
-  std::map<Face, TrueTypeFontMetrics> measured_;
+  struct Measured {
+    Measured(Face measured_face, const LOGFONTW& request)
+        : face(std::move(measured_face)), metrics(request) {}
+    Face face;
+    TrueTypeFontMetrics metrics;
+  };
+  std::list<Measured> recent_;  // The last used first.
 };
 
 FontManager::FontManager()
