@@ -35,6 +35,7 @@ constexpr uint32_t kMicrometresPerInch = 25400;
 constexpr uint32_t kLabelWidth = 4 * kMicrometresPerInch;
 constexpr uint32_t kLabelLength = 6 * kMicrometresPerInch;
 constexpr char kScreenFont[] = "Sample Screen Sans";
+constexpr char kSecondScreenFont[] = "Sample Screen Serif";
 constexpr char kCommandInclusion[] = "^?";
 // The private block's command strings: 255 characters and their NUL each, the job's start first.
 constexpr size_t kCommandRoom = 256;
@@ -61,6 +62,8 @@ std::set<std::string> ExpectedRefusals() {
       "A registry string list is longer than 8 KiB.",
       "A stored font's value \"Widths\" is longer than 131072 bytes; it is left out.",
       "A stored font's value \"Character Sets\" is longer than 256 bytes; it is left out.",
+      "The printer fonts would be more than " + std::to_string(kMaxFontListRecords) +
+          "; those past them are left out.",
       "An included file is larger than 16 MiB.",
       "Included files include one another more than 16 deep.",
       "The DEVMODE's resolution is above 1200 dots per inch; the printer's is used.",
@@ -110,13 +113,14 @@ void StorePercentages(const PrinterRegistry& registry, Level level) {
   registry.SetString("Settings:Fonts/Scalable:: Percentages", list);
 }
 
-// Aliases of the scalable font that the label uses, and substitutions of screen fonts that it
-// does not, so that the label prints the same at and past the bounds.
+// Aliases of a bitmap font that the label uses, and substitutions of screen fonts that it does
+// not, so that the label prints the same at and past the bounds. (Aliases of the scalable font,
+// with its percentages at their bound, would make more fonts than a list may hold.)
 void StoreAliasesAndSubstitutions(const PrinterRegistry& registry, Level level) {
   for (size_t number = 1; number <= Past(level, kMaxAliasFonts); ++number) {
     const OString key = "DATA:Alias Fonts/" + Numbered("Alias ", number) + "/";
     registry.SetString(key + "Source Name", Numbered("Sample Narrow ", number));
-    registry.SetString(key + "Target Name", "Sample Scalable");
+    registry.SetString(key + "Target Name", "Sample Font 2");
   }
   for (size_t number = 1; number <= Past(level, kMaxStoredFontsOfAKind); ++number) {
     const OString key = "DATA:Font Substitutions/" + Numbered("Substitution ", number) + "/";
@@ -129,14 +133,21 @@ void StoreAliasesAndSubstitutions(const PrinterRegistry& registry, Level level) 
 // a printer font in each character set that the machine's measurements of its screen font list,
 // and has the longest description that a registry string may hold. Their count stays at its bound
 // past the bounds too, so that what is past in their values is read (data fonts and substitutions
-// pass the same bound).
+// pass the same bound). Past the bounds, the next ones are offered in every character set of a
+// second screen font, which makes more printer fonts than a list may hold.
 void StoreOptionalFonts(const PrinterRegistry& registry, Level level) {
+  const size_t filling = level == Level::AtBounds ? 0 : kMaxFontListRecords / kMaxTrueTypeCharsets;
   for (size_t number = 1; number <= kMaxStoredFontsOfAKind; ++number) {
     const OString key = "DATA:Optional Fonts/" + Numbered("Optional ", number) + "/";
+    const bool filler = number > 1 && number <= 1 + filling;
     registry.SetString(key + "Name", Numbered("Optional Face ", number));
     registry.SetString(key + "File Name", Numbered("OPT", number));
-    registry.SetDword(key + "Category", number == 1 ? 1 : 2);
+    registry.SetDword(key + "Category", number == 1 || filler ? 1 : 2);
     registry.SetDword(key + "Location", 'Y');
+    if (filler) {
+      registry.SetString(key + "Screen Font", kSecondScreenFont);
+      registry.SetDword(key + "Weight", FW_NORMAL);
+    }
   }
   const OString first = "DATA:Optional Fonts/" + Numbered("Optional ", 1) + "/";
   registry.SetString(first + "Screen Font", kScreenFont);
@@ -150,10 +161,9 @@ void StoreOptionalFonts(const PrinterRegistry& registry, Level level) {
                             standin::RegistryValue::String(std::u16string(characters, u'd')));
 }
 
-// The machine's measurements of the first optional font's screen font: a width for every
-// character of 16 bits, and a character set for each value of a byte.
-void StoreTrueTypeMeasurements(const PrinterRegistry& registry, Level level) {
-  const OString key = OString("LOCAL:TrueType Metrics/") + kScreenFont + ",400,0/";
+void StoreTrueTypeMeasurements(const PrinterRegistry& registry, const char* screen_font,
+                               Level level) {
+  const OString key = OString("LOCAL:TrueType Metrics/") + screen_font + ",400,0/";
   TEXTMETRICW metrics{};
   metrics.tmHeight = 2400;
   metrics.tmAscent = 1900;
@@ -172,6 +182,14 @@ void StoreTrueTypeMeasurements(const PrinterRegistry& registry, Level level) {
   Bytes charsets(Past(level, kMaxTrueTypeCharsets));
   for (size_t at = 0; at < charsets.size(); ++at) charsets[at] = static_cast<uint8_t>(at);
   registry.SetBinary(key + "Character Sets", charsets);
+}
+
+// The machine's measurements of the first optional font's screen font: a width for every
+// character of 16 bits, and a character set for each value of a byte. The second screen font has
+// as many at the bounds and past them.
+void StoreTrueTypeMeasurements(const PrinterRegistry& registry, Level level) {
+  StoreTrueTypeMeasurements(registry, kScreenFont, level);
+  StoreTrueTypeMeasurements(registry, kSecondScreenFont, Level::AtBounds);
 }
 
 // Copies of the queue's own bar code font under other names, which the label does not use.

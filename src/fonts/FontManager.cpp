@@ -1,9 +1,14 @@
 // The building of the font list.
 #include "fonts/FontManager.h"
 
+#include <algorithm>
+#include <list>
 #include <map>
+#include <tuple>
+#include <utility>
 
 #include "fonts/FaceName.h"
+#include "fonts/FontBounds.h"
 #include "fonts/FontDevice.h"
 #include "fonts/FontVariants.h"
 #include "fonts/datafonts/DataFontList.h"
@@ -13,6 +18,7 @@
 #include "fonts/metrics/FontListMemo.h"
 #include "fonts/metrics/FontMetricsBlob.h"
 #include "fonts/truetype/TrueTypeFontMetrics.h"
+#include "foundation/diagnostics/DamagedData.h"
 #include "foundation/text/CharacterSets.h"
 #include "model/PrinterModel.h"
 #include "settings/printer/PrinterRegistry.h"
@@ -38,6 +44,39 @@ void WriteFonts(FontMetricsBlob& blob, const OList_T<FontMetrics>& fonts) {
 }
 
 }  // namespace
+
+// The metrics of the screen fonts that fonts in the printer are measured by. A printer's fonts are
+// measured by a few screen fonts, each read or measured once for all the fonts that it measures;
+// the few used last are kept, since each may hold 128 KiB of widths.
+class ScreenFontMeasurements {
+ public:
+  // Lasts until the next call.
+  const TrueTypeFontMetrics& Of(const LOGFONTW& request) {
+    Face face = {WideString(TextOf(request.lfFaceName)), request.lfWeight, request.lfItalic != 0};
+    const auto found = std::find_if(recent_.begin(), recent_.end(), [&](const Measured& measured) {
+      return measured.face == face;
+    });
+    if (found != recent_.end()) {
+      recent_.splice(recent_.begin(), recent_, found);
+    } else {
+      if (recent_.size() == kMostKept) recent_.pop_back();
+      recent_.emplace_front(std::move(face), request);
+    }
+    return recent_.front().metrics;
+  }
+
+ private:
+  static constexpr size_t kMostKept = 8;
+  // All that the metrics depend on.
+  using Face = std::tuple<WideString, int32_t, bool>;
+  struct Measured {
+    Measured(Face measured_face, const LOGFONTW& request)
+        : face(std::move(measured_face)), metrics(request) {}
+    Face face;
+    TrueTypeFontMetrics metrics;
+  };
+  std::list<Measured> recent_;  // The last used first.
+};
 
 FontManager::FontManager()
     : data_fonts_(std::make_unique<DataFontList>()), ansi_code_page_(GetACP()) {}
@@ -85,6 +124,20 @@ bool FontManager::AddFont(const FontMetrics& font) {
   }
   return true;
 }
+
+bool FontManager::HasRoomFor(size_t records) {
+  const size_t held = static_cast<size_t>(GetCount()) + static_cast<size_t>(alternates_.GetCount());
+  if (held + records <= kMaxFontListRecords) return true;
+  if (!full_) {
+    full_ = true;
+    ReportDamagedData("The printer fonts would be more than " +
+                      OString::FromUnsigned(static_cast<uint32_t>(kMaxFontListRecords)) +
+                      "; those past them are left out.");
+  }
+  return false;
+}
+
+bool FontManager::OfferFont(const FontMetrics& font) { return HasRoomFor(1) && AddFont(font); }
 
 void FontManager::AddModelFonts() {
   const OStringArray groups = model_->GetFontGroups();
@@ -138,11 +191,12 @@ void FontManager::AddAliasFonts(const FontMetrics& target, const FontGroupInfo& 
 
 void FontManager::AddScaledVariants(FontMetrics base, const FontGroupInfo& group,
                                     float width_scale) {
+  if (!HasRoomFor(1)) return;
   const bool vertical = OffersVerticalVariants(base, group);
   if (settings_.bitmap_as_scalable && !base.IsScalable()) base.SetScalable();
   for (FontMetrics& size : MakeSizeVariants(base, settings_)) {
     size.ApplyWidthScale(width_scale);
-    for (const FontMetrics& style : MakeStyleVariants(size, vertical)) AddFont(style);
+    for (const FontMetrics& style : MakeStyleVariants(size, vertical)) OfferFont(style);
   }
   if (settings_.write_screen_font_mapping) MapScreenFonts(base, vertical);
 }
@@ -164,12 +218,14 @@ void FontManager::AddCharacterSetVariants() {
   std::vector<FontMetrics> copies;
   for (const FontMetrics& font : *this) {
     for (const FontMetrics* other : same_fonts[font.ComputeStamp()]) {
-      if (other != &font) copies.push_back(*other);
+      if (other == &font) continue;
+      if (!HasRoomFor(copies.size() + 1)) break;
+      copies.push_back(*other);
     }
   }
   for (FontMetrics& copy : copies) {
     copy.AppendCharsetSuffix();
-    AddFont(copy);
+    OfferFont(copy);
   }
 }
 
@@ -189,12 +245,12 @@ void FontManager::AddDataFonts() {
   for (const auto& data_font : data_fonts_->GetFonts()) {
     FontMetrics font(*data_font, *model_);
     if (!data_font->IsUtfCodePage()) {
-      AddFont(font);
+      OfferFont(font);
       continue;
     }
     for (const uint8_t charset : kUnicodeCharsets) {
       font.SetCharSet(charset);
-      AddFont(font);
+      OfferFont(font);
     }
   }
 }
@@ -213,25 +269,31 @@ void FontManager::AddDownloadedFonts(const DownloadedFontManager& downloaded) {
   if (!settings_.list_downloaded) return;
   for (const DownloadedFont* font :
        downloaded.CollectDistinct(DownloadedFontManager::Distinction::FaceNameAndStyle)) {
+    if (!HasRoomFor(1)) return;
     LOGFONTW request = MakeLogFont(font->GetFaceName(), font->GetWeight(), font->IsItalic());
     const TrueTypeFontMetrics measured(request);
     const OString face_name = font->GetFaceName() + '*';
     for (const uint8_t charset : measured.GetCharsets()) {
       request.lfCharSet = charset;
-      AddFont({request, measured, face_name, *model_, FontMetrics::TrueTypeSource::Downloaded});
+      OfferFont({request, measured, face_name, *model_, FontMetrics::TrueTypeSource::Downloaded});
     }
     SetScreenFontMapping(face_name, {font->GetFaceName()});
   }
 }
 
 void FontManager::AddOptionalFonts(const OptionalFontList& optional) {
-  for (const OptionalFontInfo* info : optional.CollectCategory1()) AddOptionalFont(*info);
+  ScreenFontMeasurements measurements;
+  for (const OptionalFontInfo* info : optional.CollectCategory1()) {
+    AddOptionalFont(*info, measurements);
+  }
 }
 
-void FontManager::AddOptionalFont(const OptionalFontInfo& info) {
+void FontManager::AddOptionalFont(const OptionalFontInfo& info,
+                                  ScreenFontMeasurements& measurements) {
+  if (!HasRoomFor(1)) return;
   LOGFONTW request =
       MakeLogFont(info.GetScreenFont(), static_cast<int32_t>(info.weight), info.italic);
-  const TrueTypeFontMetrics measured(request);
+  const TrueTypeFontMetrics& measured = measurements.Of(request);
   std::vector<uint8_t> charsets = measured.GetCharsets();
   if (info.HasFixedBaseSize()) charsets.assign(1, GetCharsetOfAnyCodePage(info.source_code_page));
   for (const uint8_t charset : charsets) {
@@ -245,7 +307,7 @@ void FontManager::AddOptionalFont(const OptionalFontInfo& info) {
     } else {
       font.SetEncodingClass(model_->GetTrueTypeEncodingClass());
     }
-    AddFont(font);
+    OfferFont(font);
   }
   SetScreenFontMapping(info.GetName(), {info.GetScreenFont()});
 }

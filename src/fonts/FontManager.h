@@ -16,6 +16,7 @@ class DataFontList;
 class DownloadedFontManager;
 class FontDevice;
 class OptionalFontList;
+class ScreenFontMeasurements;
 struct FontGroupInfo;
 struct OptionalFontInfo;
 
@@ -28,7 +29,8 @@ class FontManager : public OList_T<FontMetrics> {
 
   // Fills the list; called once. The device's model must outlive every later look-up.
   void Build(FontDevice& device);
-  // True when the record joined the list; it may lose against one that is there.
+  // True when the record joined the list; it may lose against one that is there. Only the records
+  // that the build makes itself are held to the bound on the list.
   bool AddFont(const FontMetrics& font);
   void DeleteAlternates() { alternates_.DeleteAll(); }
 
@@ -46,6 +48,11 @@ class FontManager : public OList_T<FontMetrics> {
   std::shared_ptr<DataFont> FindDataFont(const FontMetrics& font);
 
  private:
+  // Whether the list and its alternates can take that many records more. When they cannot, the
+  // list is full, which is logged once.
+  bool HasRoomFor(size_t records);
+  // AddFont for the build's own records, which stay within that bound.
+  bool OfferFont(const FontMetrics& font);
   void AddModelFonts();
   void AddPfmFonts(const OStringArray& groups);
   std::unique_ptr<FontMetrics> LoadPfmFont(const OString& name, const OString& group_name,
@@ -60,7 +67,7 @@ class FontManager : public OList_T<FontMetrics> {
   void KeepOnlyDataFonts();
   void AddDownloadedFonts(const DownloadedFontManager& downloaded);
   void AddOptionalFonts(const OptionalFontList& optional);
-  void AddOptionalFont(const OptionalFontInfo& info);
+  void AddOptionalFont(const OptionalFontInfo& info, ScreenFontMeasurements& measurements);
 
   void MapScreenFonts(const FontMetrics& font, bool vertical) const;
   void SetScreenFontMapping(const OString& face_name, const OStringArray& screen_fonts) const;
@@ -72,6 +79,7 @@ class FontManager : public OList_T<FontMetrics> {
   const std::unique_ptr<DataFontList> data_fonts_;
   OStringArray data_font_faces_;  // The name under which each of them is offered.
   bool incomplete_ = false;       // Stored fonts were missed for want of the registry mutex.
+  bool full_ = false;             // Fonts were left out for want of room.
   const uint32_t ansi_code_page_;
   FontSettings settings_;
   // The other sizes of the bitmap fonts that are listed once, as scalable.

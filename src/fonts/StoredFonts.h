@@ -23,15 +23,17 @@ inline Bytes ReadWholeValue(const ORegistry& registry, const OString& name,
 // Calls `read(registry, key_name)` for each sub-key of `path`, with that key as the registry's base
 // path. No other process changes the settings meanwhile. False, with nothing read, when the
 // registry mutex could not be had; true, with nothing read, when there are more than `most`, which
-// is logged.
+// is logged. Their names are listed only when their count is within the bound.
 template <typename Reader>
 bool ForEachStoredFont(const PrinterModel& model, const OString& path, Reader read,
                        size_t most = kMaxStoredFontsOfAKind) {
   PrinterRegistry registry = model.GetPrinterRegistry();
   const OAutoLock lock(registry.GetMutex());
   if (!lock.IsLocked()) return false;
-  const OStringArray key_names = registry.GetSubKeyNames(path).value_or(OStringArray());
-  if (static_cast<size_t>(key_names.GetSize()) > most) {
+  bool too_many = false;
+  const OStringArray key_names =
+      registry.GetSubKeyNames(path, most, too_many).value_or(OStringArray());
+  if (too_many) {
     ReportDamagedData("More than " + OString::FromUnsigned(static_cast<uint32_t>(most)) +
                       " fonts of one kind are stored; those are left out.");
     return true;

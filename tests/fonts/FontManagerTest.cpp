@@ -353,6 +353,16 @@ TEST_F(FontManagerTest, AddsDownloadedAndOptionalFontsToEveryBuild) {
   EXPECT_THAT(Listed(), IsEmpty());
 }
 
+TEST_F(FontManagerTest, MeasuresAScreenFontOnceForAllTheFontsThatItMeasures) {
+  StoreOptionalFont("1", "Swiss");
+  StoreOptionalFont("2", "Helvetic");
+  UseFonts({});
+  standin::FailOnce("GetTextMetricsW", 2);  // what a second measurement would ask
+  Rebuild();
+  EXPECT_NE(Find("Swiss"), nullptr);
+  EXPECT_NE(Find("Helvetic"), nullptr);
+}
+
 TEST_F(FontManagerTest, ARibbonWithoutABlackPanelLeavesOnlyDataFonts) {
   StoreStripeFont("Track");
   StoreOptionalFont("1", "Swiss");
@@ -593,6 +603,43 @@ TEST_F(FontManagerTest, TooManyPercentagesOrAliasesAreRefusedAndTheRestIsListed)
   EXPECT_EQ(LoggedErrors().size(), 2U);
   UseFonts({{.scalable = true}});
   EXPECT_EQ(LoggedErrors().size(), 2U);
+}
+
+// Each optional font is offered in every character set of the screen font that measures it, so
+// fonts measured by one that has as many as a font may have fill the list to its bound.
+TEST_F(FontManagerTest, AListAsLongAsTheBoundIsKeptAndTheFontsPastItAreRefused) {
+  OEventLog log("Fonts", "Mask");
+  const DamagedDataLogScope scope(&log);
+  TEXTMETRICW metrics{};
+  metrics.tmHeight = 2400;
+  metrics.tmAveCharWidth = 1000;
+  ORegistry measurements;
+  measurements.SetBasePath("LOCAL:TrueType Metrics/Arial,400,0");
+  measurements.SetBinary("Text Metrics", BytesOf(metrics));
+  Bytes charsets(kMaxTrueTypeCharsets);
+  for (size_t charset = 0; charset < charsets.size(); ++charset) {
+    charsets[charset] = static_cast<uint8_t>(charset);
+  }
+  measurements.SetBinary("Character Sets", charsets);
+  const auto numbered = [](size_t number) {
+    return OString::FromIntZeroPadded(static_cast<int32_t>(number), 3);
+  };
+  static_assert(kMaxFontListRecords % kMaxTrueTypeCharsets == 0);
+  const size_t filling = kMaxFontListRecords / kMaxTrueTypeCharsets;
+  for (size_t number = 1; number <= filling; ++number) {
+    StoreOptionalFont(numbered(number), "Font " + numbered(number));
+  }
+  UseFonts({});
+  EXPECT_EQ(static_cast<size_t>(fonts_->GetCount()), kMaxFontListRecords);
+  EXPECT_NE(Find("Font " + numbered(filling)), nullptr);
+  EXPECT_THAT(LoggedErrors(), IsEmpty());
+
+  StoreOptionalFont(numbered(filling + 1), "Past the bound");
+  Rebuild();
+  EXPECT_EQ(static_cast<size_t>(fonts_->GetCount()), kMaxFontListRecords);
+  EXPECT_EQ(Find("Past the bound"), nullptr);
+  EXPECT_THAT(ScreenFontsOf("Past the bound"), IsEmpty());
+  EXPECT_EQ(LoggedErrors().size(), 1U);
 }
 
 }  // namespace

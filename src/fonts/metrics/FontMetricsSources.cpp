@@ -18,19 +18,6 @@ constexpr uint16_t kSpecialDataFontPoints = 8;
 constexpr uint16_t kDataFontDesignHeight = 600;
 constexpr uint16_t kTrueTypePoints = 12;
 
-std::vector<uint16_t> MeasureByteWidths(const TrueTypeFontMetrics& measured, uint32_t code_page) {
-  const auto average = static_cast<uint16_t>(measured.GetTextMetrics().tmAveCharWidth);
-  std::vector<uint16_t> widths;
-  for (int byte = kFirstChar; byte <= kLastChar; ++byte) {
-    const auto narrow = static_cast<char>(byte);
-    WCHAR wide = 0;
-    const bool is_character = !IsDBCSLeadByteEx(code_page, static_cast<BYTE>(byte)) &&
-                              MultiByteToWideChar(code_page, 0, &narrow, 1, &wide, 1) == 1;
-    widths.push_back(is_character ? measured.GetCharWidth(wide) : average);
-  }
-  return widths;
-}
-
 std::shared_ptr<const std::vector<uint16_t>> ShareWidths(std::vector<uint16_t> widths) {
   if (widths.empty()) return nullptr;
   return std::make_shared<const std::vector<uint16_t>>(std::move(widths));
@@ -114,7 +101,9 @@ FontMetrics::FontMetrics(const LOGFONTW& request, const TrueTypeFontMetrics& mea
   header_.average_width = header_.pixel_width;
   header_.maximum_width = static_cast<uint16_t>(metrics.tmMaxCharWidth);
   header_.pitch_and_family = family | PfmHeader::kVariablePitch;
-  widths_ = ShareWidths(MeasureByteWidths(measured, CharsetToCodePage(request.lfCharSet)));
+  static_assert(TrueTypeFontMetrics::kFirstByte == kFirstChar &&
+                TrueTypeFontMetrics::kLastByte == kLastChar);
+  widths_ = measured.GetByteWidths(CharsetToCodePage(request.lfCharSet));
 }
 
 OString FontMetrics::GetDataFontFaceName(const DataFont& font, const PrinterModel& model) {

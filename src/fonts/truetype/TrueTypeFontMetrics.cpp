@@ -1,10 +1,13 @@
 #include "fonts/truetype/TrueTypeFontMetrics.h"
 
+#include <bit>
+#include <cstring>
+
 #include "fonts/FaceName.h"
 #include "fonts/FontBounds.h"
 #include "fonts/StoredFonts.h"
 #include "fonts/truetype/FontInfoDC.h"
-#include "foundation/containers/ByteReader.h"
+#include "platform/Kernel.h"
 
 namespace kestrun {
 namespace {
@@ -27,6 +30,24 @@ uint16_t TrueTypeFontMetrics::GetCharWidth(WCHAR character) const {
   return GetWidthAt(size_t{character} - metrics_.tmFirstChar);
 }
 
+std::shared_ptr<const std::vector<uint16_t>> TrueTypeFontMetrics::GetByteWidths(
+    uint32_t code_page) const {
+  std::shared_ptr<const std::vector<uint16_t>>& shared = byte_widths_[code_page];
+  if (shared) return shared;
+  const auto average = static_cast<uint16_t>(metrics_.tmAveCharWidth);
+  std::vector<uint16_t> widths;
+  widths.reserve(kLastByte - kFirstByte + 1);
+  for (int byte = kFirstByte; byte <= kLastByte; ++byte) {
+    const auto narrow = static_cast<char>(byte);
+    WCHAR wide = 0;
+    const bool is_character = !IsDBCSLeadByteEx(code_page, static_cast<BYTE>(byte)) &&
+                              MultiByteToWideChar(code_page, 0, &narrow, 1, &wide, 1) == 1;
+    widths.push_back(is_character ? GetCharWidth(wide) : average);
+  }
+  shared = std::make_shared<const std::vector<uint16_t>>(std::move(widths));
+  return shared;
+}
+
 bool TrueTypeFontMetrics::LoadCached() {
   ORegistry registry;
   registry.SetBasePath("LOCAL:TrueType Metrics/" + ORegistry::EscapeName(font_.lfFaceName) + ',' +
@@ -35,10 +56,15 @@ bool TrueTypeFontMetrics::LoadCached() {
   if (registry.GetBinary("Text Metrics", WritableBytesOf(metrics)) != sizeof metrics) return false;
   metrics_ = metrics;
   widths_.clear();
+  byte_widths_.clear();
   if (IsVariablePitch()) {
+    // Stored little-endian, as both targets hold them; an odd byte at the end is no width.
+    static_assert(std::endian::native == std::endian::little);
     const Bytes widths = ReadWholeValue(registry, "Widths");
-    ByteReader reader(widths);
-    while (const auto width = reader.Read<uint16_t>()) widths_.push_back(*width);
+    widths_.resize(widths.size() / sizeof(uint16_t));
+    if (!widths_.empty()) {
+      std::memcpy(widths_.data(), widths.data(), widths_.size() * sizeof(uint16_t));
+    }
   }
   charsets_ = ReadWholeValue(registry, "Character Sets", kMaxTrueTypeCharsets);
   return true;
@@ -53,6 +79,7 @@ bool TrueTypeFontMetrics::Measure() {
   if (!info.SelectFont(font_) || !GetTextMetricsW(dc, &metrics)) return false;
   metrics_ = metrics;
   widths_.clear();
+  byte_widths_.clear();
   if (IsVariablePitch()) MeasureWidths(dc);
   charsets_ = info.CollectCharsets(font_);
   return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/Gdi.h"
@@ -28,6 +30,13 @@ class TrueTypeFontMetrics {
   uint16_t GetWidthAt(size_t index) const;
   uint16_t GetCharWidth(WCHAR character) const;
 
+  // The widths of the bytes from kFirstByte to kLastByte in a code page, with the average for a
+  // byte that is no character by itself. They are worked out once for each code page, and the
+  // fonts of that code page share them.
+  static constexpr uint8_t kFirstByte = 0x20;
+  static constexpr uint8_t kLastByte = 0xFF;
+  std::shared_ptr<const std::vector<uint16_t>> GetByteWidths(uint32_t code_page) const;
+
  private:
   void MeasureWidths(HDC dc);
 
@@ -35,6 +44,7 @@ class TrueTypeFontMetrics {
   TEXTMETRICW metrics_{};
   std::vector<uint16_t> widths_;  // From tmFirstChar on.
   std::vector<uint8_t> charsets_;
+  mutable std::map<uint32_t, std::shared_ptr<const std::vector<uint16_t>>> byte_widths_;
 };
 
 }  // namespace kestrun

@@ -8,6 +8,7 @@ void ONode::Unlink() {
   if (!owner_) return;
   (previous_ ? previous_->next_ : owner_->head_) = next_;
   (next_ ? next_->previous_ : owner_->tail_) = previous_;
+  --owner_->count_;
   next_ = nullptr;
   previous_ = nullptr;
   owner_ = nullptr;
@@ -19,12 +20,6 @@ OList& OList::operator=(OList&& other) noexcept {
     TakeNodes(other);
   }
   return *this;
-}
-
-int OList::GetCount() const {
-  int count = 0;
-  for (const ONode* node = head_; node; node = node->next_) ++count;
-  return count;
 }
 
 ONode* OList::InsertBefore(std::unique_ptr<ONode> node, ONode* before) {
@@ -49,12 +44,14 @@ ONode* OList::Link(std::unique_ptr<ONode> node, ONode* next) {
   node->previous_ = previous;
   (previous ? previous->next_ : head_) = node.get();
   (next ? next->previous_ : tail_) = node.get();
+  ++count_;
   return node.release();
 }
 
 void OList::TakeNodes(OList& other) {
   head_ = std::exchange(other.head_, nullptr);
   tail_ = std::exchange(other.tail_, nullptr);
+  count_ = std::exchange(other.count_, 0);
   for (ONode* node = head_; node; node = node->next_) node->owner_ = this;
 }
 

@@ -40,7 +40,7 @@ class OList {
   virtual std::unique_ptr<ONode> CreateNode() const { return std::make_unique<ONode>(); }
 
   bool IsEmpty() const { return head_ == nullptr; }
-  int GetCount() const;
+  int GetCount() const { return count_; }
   ONode* GetHead() const { return head_; }
   ONode* GetTail() const { return tail_; }
   // A walk starts with null and ends at null.
@@ -66,6 +66,7 @@ class OList {
 
   ONode* head_ = nullptr;
   ONode* tail_ = nullptr;
+  int count_ = 0;
 };
 
 // A list whose nodes are all of class T. Base is OList or ONamedList.

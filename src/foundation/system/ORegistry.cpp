@@ -371,6 +371,22 @@ std::optional<OStringArray> ORegistry::GetSubKeyNames(const OString& key_path) c
   return ListSubKeys(key);
 }
 
+std::optional<OStringArray> ORegistry::GetSubKeyNames(const OString& key_path, size_t most,
+                                                      bool& too_many) const {
+  too_many = false;
+  const std::optional<ValuePath> split = SplitValuePath(key_path, {});
+  const RegistryKey key = split ? OpenKey(split->key, /*create=*/false) : nullptr;
+  if (!key) return std::nullopt;
+  DWORD count = 0;
+  if (RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, &count, nullptr, nullptr, nullptr,
+                       nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  too_many = count > most;
+  if (too_many) return std::nullopt;
+  return ListSubKeys(key);
+}
+
 bool ORegistry::QueryKeyInfo(const OString& path) const {
   const std::optional<ValuePath> split = SplitValuePath(base_path_, path);
   return split && OpenKey(SubKeyPath(*split), /*create=*/false);

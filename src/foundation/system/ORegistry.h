@@ -64,6 +64,10 @@ class ORegistry {
 
   // `key_path` is a full path: the base path is not used. The names are sorted, and not escaped.
   std::optional<OStringArray> GetSubKeyNames(const OString& key_path) const;
+  // The same for a key of at most `most` sub-keys. Of one that has more, the count alone is asked,
+  // nothing is listed and `too_many` is set.
+  std::optional<OStringArray> GetSubKeyNames(const OString& key_path, size_t most,
+                                             bool& too_many) const;
   // Whether `path` names a key.
   bool QueryKeyInfo(const OString& path) const;
   // Deletes the key that `path` names or, when there is none, the value.

@@ -120,6 +120,9 @@ TEST_F(RFIDTagDataLimits, RefusesADecimalValueLongerThanAnyTagRecord) {
   EXPECT_EQ(RFIDTagDataEncoder::EncodeByMode(Decimal, "256"), "100");
   ASSERT_EQ(standin::LoggedEvents().size(), 1U);
   EXPECT_EQ(standin::LoggedEvents()[0].type, EVENTLOG_ERROR_TYPE);
+  EXPECT_NE(standin::LoggedErrors()[0].find(
+                "A decimal RFID value has more than 78,911 digits, more than a tag record holds."),
+            std::string::npos);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
+#include <gmock/gmock.h>
+
 #include "fonts/FaceName.h"
+#include "fonts/FontBounds.h"
 #include "fonts/installed/AliasFontList.h"
 #include "fonts/installed/OptionalFontList.h"
+#include "foundation/diagnostics/DamagedData.h"
 #include "tests/fonts/support/InstalledFonts.h"
 #include "tests/model/support/ModelTest.h"
 
 namespace kestrun {
 namespace {
 
+using ::testing::IsEmpty;
 using OptionalFontListTest = ModelTest;
 using AliasFontListTest = ModelTest;
 
@@ -47,6 +52,31 @@ TEST_F(OptionalFontListTest, ReadsOnlyTheValuesOfAFontsCategoryAndType) {
   fonts.Load(Model());
   EXPECT_EQ(fonts.GetEncodingTable("Swiss").code_page, 1252);
   EXPECT_TRUE(fonts.CollectCategory1().empty());
+}
+
+// Past the bound only the count of the keys is asked: the names of a hundred thousand would take
+// a tenth of a second and a hundred megabytes to list.
+TEST_F(OptionalFontListTest, MoreFontsOfAKindThanTheBoundAreRefusedWithoutListingThem) {
+  OEventLog log("Fonts", "Mask");
+  const DamagedDataLogScope scope(&log);
+  const auto numbered = [](size_t number) {
+    return OString::FromIntZeroPadded(static_cast<int32_t>(number), 4);
+  };
+  for (size_t number = 1; number <= kMaxStoredFontsOfAKind; ++number) {
+    StoreOptionalFont(numbered(number), "Font " + numbered(number));
+  }
+  OptionalFontList fonts;
+  fonts.Load(Model());
+  EXPECT_EQ(fonts.FindIndex("Font " + numbered(kMaxStoredFontsOfAKind)),
+            static_cast<int>(kMaxStoredFontsOfAKind) - 1);
+  EXPECT_THAT(standin::LoggedEvents(), IsEmpty());
+
+  StoreOptionalFont(numbered(0), "One too many");
+  standin::FailAlways("RegEnumKeyW");
+  fonts.Load(Model());
+  EXPECT_EQ(fonts.FindIndex("Font*"), kNotFound);
+  ASSERT_EQ(standin::LoggedEvents().size(), 1U);
+  EXPECT_EQ(standin::LoggedEvents()[0].type, EVENTLOG_ERROR_TYPE);
 }
 
 TEST_F(AliasFontListTest, MatchesSubstitutionsByNameAndStyle) {

@@ -72,6 +72,37 @@ TEST_F(TrueTypeFontMetricsTest, PrefersACompleteEntryOfTheMachinesCache) {
   EXPECT_NEAR(TrueTypeFontMetrics(Request("Arial")).GetTextMetrics().tmHeight, 2400, 1);
 }
 
+// Each character from "A" to U+041F is as wide as its code.
+Bytes WidthsOfTheirCodes() {
+  Bytes widths;
+  for (uint16_t character = u'A'; character < 0x420; ++character) {
+    AppendBytes(widths, BytesOf(character));
+  }
+  return widths;
+}
+
+TEST_F(TrueTypeFontMetricsTest, GivesABytesCharacterItsWidthInEachCodePage) {
+  ORegistry key = StoreCachedArial(99);
+  key.SetBinary("Widths", WidthsOfTheirCodes());
+  TrueTypeFontMetrics font(Request("Arial"));
+  const auto width_of = [&](uint32_t code_page, uint8_t byte) {
+    return font.GetByteWidths(code_page)->at(byte - TrueTypeFontMetrics::kFirstByte);
+  };
+  EXPECT_EQ(font.GetByteWidths(1252)->size(), 224U);
+  EXPECT_EQ(width_of(1252, 0xC0), 0xC0);   // À
+  EXPECT_EQ(width_of(1251, 0xC0), 0x410);  // А
+  EXPECT_EQ(width_of(1252, 0x80), 7);      // €, past the widths
+  EXPECT_EQ(width_of(1252, ' '), 7);       // before them
+  EXPECT_EQ(width_of(932, 'B'), 'B');
+  EXPECT_EQ(width_of(932, 0x81), 7);  // a lead byte
+  EXPECT_EQ(font.GetByteWidths(1252), font.GetByteWidths(1252));
+
+  key.SetBinary("Widths", Bytes{9, 0});
+  ASSERT_TRUE(font.LoadCached());
+  EXPECT_EQ(width_of(1252, 'A'), 9);
+  EXPECT_EQ(width_of(1252, 0xC0), 7);
+}
+
 TEST_F(TrueTypeFontMetricsTest, RefusesMoreCachedCharacterSetsThanAFontCanHave) {
   OEventLog log("Fonts", "Mask");
   const DamagedDataLogScope scope(&log);

@@ -21,13 +21,17 @@ std::unique_ptr<Digit> MakeDigit(uint32_t value) {
   return digit;
 }
 
+// The count too follows every way in which nodes join and leave.
 void ExpectDigits(const Digits& list, uint32_t forwards, uint32_t backwards) {
   EXPECT_EQ(list.GetChecksum(0), forwards);
   uint32_t seen = 0;
+  int count = 0;
   for (const Digit* digit = list.GetPrev(nullptr); digit; digit = list.GetPrev(digit)) {
     seen = digit->GetChecksum(seen);
+    ++count;
   }
   EXPECT_EQ(seen, backwards);
+  EXPECT_EQ(list.GetCount(), count);
 }
 
 TEST(OList, LinksAtEitherEndAndBeforeANode) {
@@ -79,6 +83,7 @@ TEST(OList, NodesMoveAndDieWithTheirList) {
     Digits list;
     list.AddTail(MakeDigit(9))->witness = witness;
     list = std::move(source);
+    ExpectDigits(source, 0, 0);  // NOLINT(bugprone-use-after-move): a moved list is empty
     EXPECT_EQ(witness.use_count(), 3);
     EXPECT_NE(list.RemoveHead(), nullptr);
     ExpectDigits(list, 2, 2);

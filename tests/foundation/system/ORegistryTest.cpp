@@ -278,6 +278,12 @@ TEST_F(ORegistryTest, ListsSubKeysInCaseSensitiveOrder) {
   EXPECT_FALSE(registry_.GetSubKeyNames("LOCAL:Test"));
   for (const char* path : {"c/V", "a/V", "B%2F/V"}) registry_.SetDword(path, 1);
   EXPECT_THAT(registry_.GetSubKeyNames("LOCAL:Test").value(), ElementsAre("B/", "a", "c"));
+  bool too_many = true;
+  EXPECT_THAT(registry_.GetSubKeyNames("LOCAL:Test", 3, too_many).value(),
+              ElementsAre("B/", "a", "c"));
+  EXPECT_FALSE(too_many);
+  EXPECT_FALSE(registry_.GetSubKeyNames("LOCAL:Test", 2, too_many));
+  EXPECT_TRUE(too_many);
 }
 
 TEST_F(ORegistryTest, DeletesValuesKeysAndTrees) {
