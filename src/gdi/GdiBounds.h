@@ -21,7 +21,10 @@ inline constexpr int64_t kMostDiffusedPictureDots = int64_t{1} << 25;
 // format, which is that of colour pages. Any stock that the printer takes, drawn at a resolution no
 // finer than its own, stays within it; a DEVMODE that asks for more is drawn at the printer's
 // resolution. For the 203 dpi sample, whose labels are up to 4.5 by 99.99 inches, that is 55.7 MB;
-// a job that draws one picture over the whole of that label in four bits peaks at 44 MB.
+// a job that draws one picture over the whole of that label in four bits peaks at 44 MB. Drawing
+// costs by the dot rather than by the byte, so a page just within the bound in fewer bits costs
+// more: at 1200 dots per inch, one picture over a page of 4.5 by 17.19 inches in four bits peaks
+// at 221 MB, and over one of 4.5 by 68.66 inches in one bit at 173 MB.
 inline constexpr ULONG kPageBoundFormat = BMF_24BPP;
 
 // Device fonts whose descriptions the process remembers. A printer offers a few hundred, so this
