@@ -49,10 +49,12 @@ inline constexpr size_t kMaxStoredFontValueBytes = 2 * 65536;
 // them add under 10 ms and 2.5 MB.
 inline constexpr size_t kMaxTrueTypeCharsets = 256;
 
-// Printers whose font lists the process keeps decoded. A sample printer's lists take 137 KB, the
-// 40 KB of their bytes included, so this takes about 4.4 MB; a PDEV of a printer beyond it decodes
-// the bytes again, which costs about 0.2 ms.
-inline constexpr size_t kMostRememberedFontLists = 32;
+// The font lists that the process keeps decoded, in bytes as the memo counts them. A sample
+// printer's lists take 137 KB, the 40 KB of their bytes included, and count as 117 KB, so this
+// holds those of 35 printers. A list near the bound on records may count for more than this, and is
+// then kept alone while it is the one read last. A PDEV of a printer beyond it decodes the bytes
+// again, which costs about 0.2 ms.
+inline constexpr size_t kMostRememberedFontListBytes = 4 * 1024 * 1024;
 
 // Significant digits of a decimal value for an RFID tag. A record's 16-bit length carries at most
 // 65,534 hexadecimal digits, which is a number of 78,911 decimal ones; converting one at the bound

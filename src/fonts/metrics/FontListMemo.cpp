@@ -20,7 +20,7 @@ struct DecodedLists {
 // The printers that the process printed on last.
 struct Memo {
   OCriticalSection section;
-  RecentlyUsedMap<std::shared_ptr<const DecodedLists>> lists{kMostRememberedFontLists};
+  RecentlyUsedMap<std::shared_ptr<const DecodedLists>> lists{kMostRememberedFontListBytes};
 };
 
 Memo& TheMemo() {
@@ -36,6 +36,14 @@ void ReadList(FontMetricsBlob& blob, bool limits_magnification, OList_T<FontMetr
 
 void CopyList(const OList_T<FontMetrics>& from, OList_T<FontMetrics>& to) {
   for (const FontMetrics& font : from) to.AddTail(std::make_unique<FontMetrics>(font));
+}
+
+// What decoded lists take: their bytes, and as much again for the texts and widths decoded from
+// them, beside the records themselves.
+size_t CostOf(const DecodedLists& decoded) {
+  const size_t records = static_cast<size_t>(decoded.fonts.GetCount()) +
+                         static_cast<size_t>(decoded.alternates.GetCount());
+  return 2 * decoded.bytes.size() + records * sizeof(FontMetrics);
 }
 
 std::shared_ptr<const DecodedLists> Decode(FontMetricsBlob& blob, bool limits_magnification) {
@@ -63,7 +71,7 @@ void FontListMemo::Read(const OString& printer_name, FontMetricsBlob& blob,
       !std::ranges::equal(decoded->bytes, bytes)) {
     decoded = Decode(blob, limits_magnification);
     const OAutoLock lock(memo.section);
-    memo.lists.SetAt(printer_name, decoded);
+    memo.lists.SetAt(printer_name, decoded, CostOf(*decoded));
   }
   // Held here, the lists outlive their entry.
   CopyList(decoded->fonts, fonts);
@@ -74,6 +82,12 @@ void FontListMemo::Clear() {
   Memo& memo = TheMemo();
   const OAutoLock lock(memo.section);
   memo.lists.RemoveAll();
+}
+
+size_t FontListMemo::GetCost() {
+  Memo& memo = TheMemo();
+  const OAutoLock lock(memo.section);
+  return memo.lists.GetCost();
 }
 
 int FontListMemo::CountPrinters() {
