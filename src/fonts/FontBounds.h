@@ -1,8 +1,8 @@
 // The bounds on numbers from outside that drive the font layer's work, and on what the layer keeps
 // for the process. Sound data stays far below the first kind; past one the value counts as
 // damaged, is refused and logged, and the job goes on. The figures are those of a label printed
-// through labelprint on the development machine (release build), beyond what the same label costs
-// without the values.
+// through labelprint on the development machine (release build): what the values add to the cost
+// of the label alone, beyond what storing them in the registry costs.
 #pragma once
 
 #include <cstddef>
@@ -36,17 +36,17 @@ inline constexpr size_t kMaxStoredFontsOfAKind = 1000;
 inline constexpr size_t kMaxAliasFonts = 100;
 
 // "Downloaded Font Total". A printer's memory modules hold tens of fonts; a thousand are read in
-// about 60 ms and take about 4 MB.
+// about 40 ms and take about 2 MB.
 inline constexpr uint32_t kMaxDownloadedFonts = 1000;
 
 // One binary value of a stored font. The largest sound ones are the widths of a TrueType font,
-// one u16 for each of at most 65536 characters; one at the bound is read in about 10 ms and
+// one u16 for each of at most 65536 characters; one at the bound is read in about 0.2 ms and
 // 0.4 MB, once for all the printer fonts that its screen font measures.
 inline constexpr size_t kMaxStoredFontValueBytes = 2 * 65536;
 
 // The character sets of a TrueType font in the machine's cache of measurements, one byte each. A
 // font has a few of the twenty that Windows knows, and each is offered as a printer font: 256 of
-// them add under 10 ms and 2.5 MB.
+// them add about 15 ms and 4 MB.
 inline constexpr size_t kMaxTrueTypeCharsets = 256;
 
 // The font lists that the process keeps decoded, in bytes as the memo counts them. A sample
