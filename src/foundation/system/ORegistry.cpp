@@ -364,9 +364,13 @@ RegistryKey ORegistry::OpenKey(const OString& key_path, bool create) const {
   return RegistryKey(opened ? key : nullptr);
 }
 
-std::optional<OStringArray> ORegistry::GetSubKeyNames(const OString& key_path) const {
+RegistryKey ORegistry::OpenFullPath(const OString& key_path) const {
   const std::optional<ValuePath> split = SplitValuePath(key_path, {});
-  const RegistryKey key = split ? OpenKey(split->key, /*create=*/false) : nullptr;
+  return split ? OpenKey(split->key, /*create=*/false) : nullptr;
+}
+
+std::optional<OStringArray> ORegistry::GetSubKeyNames(const OString& key_path) const {
+  const RegistryKey key = OpenFullPath(key_path);
   if (!key) return std::nullopt;
   return ListSubKeys(key);
 }
@@ -374,8 +378,7 @@ std::optional<OStringArray> ORegistry::GetSubKeyNames(const OString& key_path) c
 std::optional<OStringArray> ORegistry::GetSubKeyNames(const OString& key_path, size_t most,
                                                       bool& too_many) const {
   too_many = false;
-  const std::optional<ValuePath> split = SplitValuePath(key_path, {});
-  const RegistryKey key = split ? OpenKey(split->key, /*create=*/false) : nullptr;
+  const RegistryKey key = OpenFullPath(key_path);
   if (!key) return std::nullopt;
   DWORD count = 0;
   if (RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, &count, nullptr, nullptr, nullptr,

@@ -133,6 +133,9 @@ class ORegistry {
   static std::optional<RootPath> SplitRoot(WideView path);
   std::optional<ValuePath> SplitAndResolve(const OString& base_path, const OString& path) const;
   bool Delete(const ValuePath& path, bool recursive) const;
+  // The key that a full path names, opened to be read; the base path is not used. Null when it
+  // cannot be opened.
+  RegistryKey OpenFullPath(const OString& key_path) const;
   std::optional<OpenValue> OpenValuePath(const OString& path, bool create) const;
   // Where a read puts a value's bytes: on the stack when they fit, as nearly every value does.
   struct ReadBuffer {
