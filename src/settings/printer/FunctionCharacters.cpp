@@ -194,9 +194,9 @@ std::string ExpandFunctionCharacters(std::string_view text, char function_charac
 }
 
 std::string ExpandFunctionCharacters(std::string_view text, char function_character,
-                                     uint8_t character_set) {
-  IncludedFileBudget budget;
-  return ExpandFunctionCharacters(text, function_character, character_set, budget);
+                                     uint8_t character_set, IncludedFileBudget* budget) {
+  IncludedFileBudget own;
+  return ExpandFunctionCharacters(text, function_character, character_set, budget ? *budget : own);
 }
 
 }  // namespace kestrun

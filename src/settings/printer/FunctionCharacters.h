@@ -18,10 +18,11 @@ class IncludedFileBudget;
 //
 // `character_set` is a Windows character set; the second byte of its double-byte characters is
 // never taken for a function character or a line break. Files are paid for from the job's
-// `budget`, or from one of this text's own.
+// `budget`, or, without one, from one of this text's own.
 std::string ExpandFunctionCharacters(std::string_view text, char function_character,
                                      uint8_t character_set, IncludedFileBudget& budget);
 std::string ExpandFunctionCharacters(std::string_view text, char function_character,
-                                     uint8_t character_set = 0);
+                                     uint8_t character_set = 0,
+                                     IncludedFileBudget* budget = nullptr);
 
 }  // namespace kestrun

@@ -186,12 +186,8 @@ std::string DataFontEncoder_BarCode::EncodeComposite() {
 
 // A record's data cannot hold a NUL, so "^0" ends it.
 std::string DataFontEncoder_BarCode::Expand(std::string_view text) const {
-  const char function_character = printer_.function_character;
-  const uint8_t character_set = font_.GetCharset();
-  std::string data = printer_.included_files
-                         ? ExpandFunctionCharacters(text, function_character, character_set,
-                                                    *printer_.included_files)
-                         : ExpandFunctionCharacters(text, function_character, character_set);
+  std::string data = ExpandFunctionCharacters(text, printer_.function_character, font_.GetCharset(),
+                                              printer_.included_files);
   data.resize(TextOf(data).size());
   return data;
 }

@@ -102,9 +102,8 @@ void prtstream::WritePrinterCommandText(std::string_view text) {
   const char function_character =
       device ? device->GetDriverSettings().GetFunctionCharacter()
              : DriverSettings(GetModel()->GetPrinterRegistry()).GetFunctionCharacter();
-  const std::string expanded = device ? ExpandFunctionCharacters(text, function_character, 0,
-                                                                 device->GetIncludedFileBudget())
-                                      : ExpandFunctionCharacters(text, function_character);
+  const std::string expanded = ExpandFunctionCharacters(
+      text, function_character, 0, device ? &device->GetIncludedFileBudget() : nullptr);
   if (Write(AsBytes(expanded))) EndLine();
 }
 
